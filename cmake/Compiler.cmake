@@ -1,0 +1,23 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Vacancy needs clang 19 or later: g++ 12 silently miscompiles its coroutines. "
+                        "Run `make`, which installs and selects it.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Money and timers are floats, and must round the same way on every processor.
+add_compile_options(-ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Without a time stamp in the precompiled header, ccache can reuse what was built with it.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+add_compile_definitions(VACANCY_VERSION="${PROJECT_VERSION}")
+add_link_options(-fuse-ld=mold)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        depend_mode=true)
+endif()

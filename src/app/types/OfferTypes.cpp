@@ -1,0 +1,4 @@
+#include "app/types/Types.h"
+#include "engine/assets/TypeRegistry.h"
+
+void AddOfferTypes(engine::TypeRegistry& /*types*/) {}
