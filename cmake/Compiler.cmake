@@ -21,3 +21,9 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
         depend_mode=true)
 endif()
+
+option(VACANCY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(VACANCY_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,53 @@
+# Vacancy: `make run` plays the game, `make test` builds and runs every test.
+# Both first install the Debian packages that are missing (through sudo when not root).
+
+PACKAGES := clang-19 libclang-rt-19-dev llvm-19 clang-format-19 clang-tidy-19 cmake ninja-build ccache mold pkg-config \
+    libsdl2-dev libsdl2-image-dev libfreetype-dev libgles-dev libegl-dev libopenal-dev libsqlite3-dev \
+    libyaml-cpp-dev libfmt-dev libglm-dev nlohmann-json3-dev libboost1.81-dev libcli11-dev \
+    libgtest-dev libgmock-dev googletest librecast-dev \
+    fonts-dosis fonts-wqy-microhei xvfb xauth xdotool imagemagick
+
+JOBS ?= $(shell nproc)
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+.PHONY: all deps build run test sanitize format format-check tidy bench clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing the missing packages:" $$missing; \
+	    $(SUDO) apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing >/dev/null; \
+	fi
+
+build: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/vacancy
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format-19 -i
+
+format-check: deps
+	git ls-files '*.h' '*.cpp' | xargs clang-format-19 --dry-run --Werror
+
+tidy: build
+	git ls-files 'src/*.cpp' | xargs clang-tidy-19 -p build/release --quiet
+
+bench: build
+	./build/release/bench
+
+clean:
+	rm -rf build
