@@ -1,0 +1,79 @@
+#include "engine/navigation/AgentAvoidance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/navigation/NavAgent.h"
+
+namespace engine {
+
+namespace {
+
+/// Wider than any two agents' reach, so that neighbours are always in the 3 by 3 cells round an agent.
+constexpr float kCellSize = 2;
+/// The gap kept beyond both radii.
+constexpr float kMargin = 0.4f;
+/// Steering fades out over this last stretch before a goal.
+constexpr float kFadeDistance = 1;
+/// Sideways speed for a neighbour right ahead, as a part of the agent's speed, and the most it gets in all.
+constexpr float kStrength = 1;
+constexpr float kMostSidestep = 0.75f;
+/// Closer to the line ahead than this counts as head-on, and both agents keep right.
+constexpr float kHeadOn = 0.01f;
+
+}  // namespace
+
+AgentAvoidance::CellKey AgentAvoidance::CellOf(Vec3 position) const {
+    const auto x = static_cast<std::int64_t>(std::floor(position.x / kCellSize));
+    const auto z = static_cast<std::int64_t>(std::floor(position.z / kCellSize));
+    return (x << 32) | static_cast<std::uint32_t>(z);
+}
+
+void AgentAvoidance::Steer(const std::vector<NavAgent*>& agents) {
+    const int count = static_cast<int>(agents.size());
+    positions.resize(agents.size());
+    cells.clear();
+    for (int i = 0; i < count; ++i) {
+        positions[i] = agents[i]->Position();
+        agents[i]->sidestep = Vec3{0};
+        cells.emplace_back(CellOf(positions[i]), i);
+    }
+    std::sort(cells.begin(), cells.end());
+
+    for (int i = 0; i < count; ++i) {
+        NavAgent& agent = *agents[i];
+        if (!agent.IsWalking() || agent.stopped) continue;
+        const float fade = Clamp01((agent.RemainingDistance() - agent.stoppingDistance) / kFadeDistance);
+        const Vec3 heading = agent.Heading(positions[i]);
+        if (fade <= 0 || heading == Vec3{0}) continue;
+        const Vec3 right{heading.z, 0, -heading.x};
+        const auto x = static_cast<std::int64_t>(std::floor(positions[i].x / kCellSize));
+        const auto z = static_cast<std::int64_t>(std::floor(positions[i].z / kCellSize));
+
+        Vec3 push{0};
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                const CellKey key = ((x + dx) << 32) | static_cast<std::uint32_t>(z + dz);
+                auto [from, to] = std::equal_range(cells.begin(), cells.end(), std::pair{key, 0},
+                                                   [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (auto at = from; at != to; ++at) {
+                    const int other = at->second;
+                    if (other == i) continue;
+                    const Vec3 offset = Flat(positions[other] - positions[i]);
+                    const float reach = agent.radius + agents[other]->radius + kMargin;
+                    const float squared = SquaredLength(offset);
+                    if (squared >= reach * reach || glm::dot(offset, heading) <= 0) continue;
+                    const float side = glm::dot(offset, right) > kHeadOn ? -1.0f : 1.0f;
+                    push += right * (side * (1 - std::sqrt(squared) / reach));
+                }
+            }
+        }
+        if (push == Vec3{0}) continue;
+        Vec3 sidestep = push * (agent.speed * kStrength * fade);
+        const float most = agent.speed * kMostSidestep;
+        if (SquaredLength(sidestep) > most * most) sidestep = Normalized(sidestep) * most;
+        agent.sidestep = sidestep;
+    }
+}
+
+}  // namespace engine
