@@ -27,8 +27,8 @@ class LifetimeTest : public testing::Test {
 protected:
     std::vector<std::string> TakeLines() { return std::exchange(lines, {}); }
 
+    std::vector<std::string> lines;  // before the sandbox, whose end still writes to it
     Sandbox sandbox;
-    std::vector<std::string> lines;
 };
 
 using testing::ElementsAre;
