@@ -210,7 +210,8 @@ std::vector<Node> Expander::Unroll(const Node& node, const std::string& key, con
         copies.push_back(Expand(node.WithChildren(Node::Kind::Map, std::move(entries)), scope, name).WithKey(name));
     };
     if (places) {
-        for (const Node& place : Substitute(*places, scope).Items()) {
+        const Node written = Substitute(*places, scope);
+        for (const Node& place : written.Items()) {
             const std::vector<Node>& numbers = place.Items();
             if (numbers.size() < 3 || numbers.size() > 5) place.Fail("a place is [x, y, z], with turn and scale after");
             std::vector<Node> placing{place.WithChildren(Node::Kind::List, {numbers.begin(), numbers.begin() + 3})};
