@@ -213,24 +213,34 @@ std::optional<std::string> PreferenceFile::Read() {
         throw SqlError(opened, problem);
     }
     sqlite3_busy_timeout(database, kBusyTimeoutMs);
-    Execute(database, "PRAGMA journal_mode = WAL");
-    // Durable across a crash of the game; only a power cut may lose the last flush, and never half of it.
-    Execute(database, "PRAGMA synchronous = NORMAL");
 
     bool hasStore = false;
     bool hasOthers = false;
-    Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    while (tables.Step()) (tables.Text(0) == "prefs" ? hasStore : hasOthers) = true;
-    if (!hasStore) {
-        if (hasOthers) return "it holds other tables than prefs";
-        Execute(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-        return std::nullopt;
+    {
+        Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (tables.Step()) (tables.Text(0) == "prefs" ? hasStore : hasOthers) = true;
     }
-    std::set<std::string> columns;
-    Statement shape(database, "SELECT name FROM pragma_table_info('prefs')");
-    while (shape.Step()) columns.insert(shape.Text(0));
-    if (columns != std::set<std::string>{"key", "value"}) return "its table prefs has other columns than key and value";
+    if (hasOthers && !hasStore) return "it holds other tables than prefs";
+    if (hasStore) {
+        std::set<std::string> columns;
+        {
+            Statement shape(database, "SELECT name FROM pragma_table_info('prefs')");
+            while (shape.Step()) columns.insert(shape.Text(0));
+        }
+        if (columns != std::set<std::string>{"key", "value"}) {
+            return "its table prefs has other columns than key and value";
+        }
+        ReadRows();
+    }
+    // Only a file found sound is changed: one moved aside stays as it was found.
+    Execute(database, "PRAGMA journal_mode = WAL");
+    // Durable across a crash of the game; only a power cut may lose the last flush, and never half of it.
+    Execute(database, "PRAGMA synchronous = NORMAL");
+    if (!hasStore) Execute(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    return std::nullopt;
+}
 
+void PreferenceFile::ReadRows() {
     Statement rows(database, "SELECT key, value FROM prefs");
     while (rows.Step()) {
         if (sqlite3_column_type(rows.Handle(), 0) == SQLITE_NULL) continue;
@@ -249,7 +259,6 @@ std::optional<std::string> PreferenceFile::Read() {
                 break;
         }
     }
-    return std::nullopt;
 }
 
 void PreferenceFile::MoveAside(std::string_view problem) {

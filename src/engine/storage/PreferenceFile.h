@@ -38,6 +38,7 @@ private:
     std::optional<std::string> Open();
     /// Why the open file is not a store of preferences, or nothing; fills `loaded`.
     std::optional<std::string> Read();
+    void ReadRows();
     void MoveAside(std::string_view problem);
     void Close();
 
