@@ -170,12 +170,9 @@ std::optional<Vec3> NavMesh::Nearest(Vec3 point, Vec3 halfExtents, PolyRef* poly
 }
 
 bool NavMesh::Contains(Vec3 point, float tolerance) const {
-    dtPolyRef found = 0;
-    Vec3 nearest = point;
-    bool over = false;
-    const Vec3 extents{tolerance};
-    query->findNearestPoly(In(point), In(extents), filter.get(), &found, Out(nearest), &over);
-    return found && over && std::abs(nearest.y - point.y) <= tolerance;
+    // By distance rather than by the point's being over a polygon, which fails on the seams between tiles.
+    const std::optional<Vec3> nearest = Nearest(point, Vec3{tolerance});
+    return nearest && glm::distance(*nearest, point) <= tolerance;
 }
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to, Vec3 snap) const {

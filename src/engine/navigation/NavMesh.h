@@ -54,7 +54,7 @@ public:
 
     /// The nearest point of the mesh within `halfExtents` of `point` along each axis.
     std::optional<Vec3> Nearest(Vec3 point, Vec3 halfExtents, PolyRef* poly = nullptr) const;
-    /// Whether `point` lies over a polygon and within `tolerance` of its height.
+    /// Whether the mesh passes within `tolerance` of `point`.
     bool Contains(Vec3 point, float tolerance) const;
     /// The goal is snapped to the mesh within `snap` along each axis; a goal that cannot be reached gives a partial
     /// path to the nearest point that can.

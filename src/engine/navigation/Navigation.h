@@ -9,7 +9,7 @@ namespace engine::Navigation {
 
 /// The nearest point of the mesh no further than `maxDistance` from `point`.
 std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance);
-/// Over the mesh and within a centimetre of its height.
+/// Within a centimetre of the mesh.
 bool IsOnMesh(Vec3 point);
 /// The goal is snapped to the mesh within a metre; a goal that cannot be reached gives a partial path.
 NavPath FindPath(Vec3 from, Vec3 to);
