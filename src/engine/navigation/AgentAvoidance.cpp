@@ -9,8 +9,11 @@ namespace engine {
 
 namespace {
 
-/// Wider than any two agents' reach, so that neighbours are always in the 3 by 3 cells round an agent.
-constexpr float kCellSize = 2;
+/// Wider than two agents close in a look ahead, at walking speeds, so that the neighbours that matter are in the 3 by
+/// 3 cells round an agent.
+constexpr float kCellSize = 4;
+/// How far ahead an agent looks, in seconds.
+constexpr float kLookAhead = 0.5f;
 /// The gap kept beyond both radii.
 constexpr float kMargin = 0.4f;
 /// Steering fades out over this last stretch before a goal.
@@ -50,6 +53,7 @@ void AgentAvoidance::Steer(const std::vector<NavAgent*>& agents) {
         const auto x = static_cast<std::int64_t>(std::floor(positions[i].x / kCellSize));
         const auto z = static_cast<std::int64_t>(std::floor(positions[i].z / kCellSize));
 
+        const Vec3 wanted = heading * agent.speed;
         Vec3 push{0};
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
             for (std::int64_t dz = -1; dz <= 1; ++dz) {
@@ -59,12 +63,18 @@ void AgentAvoidance::Steer(const std::vector<NavAgent*>& agents) {
                 for (auto at = from; at != to; ++at) {
                     const int other = at->second;
                     if (other == i) continue;
+                    // Where the other will be nearest, if both keep their velocities for a moment.
                     const Vec3 offset = Flat(positions[other] - positions[i]);
-                    const float reach = agent.radius + agents[other]->radius + kMargin;
-                    const float squared = SquaredLength(offset);
-                    if (squared >= reach * reach || glm::dot(offset, heading) <= 0) continue;
-                    const float side = glm::dot(offset, right) > kHeadOn ? -1.0f : 1.0f;
-                    push += right * (side * (1 - std::sqrt(squared) / reach));
+                    const Vec3 closing = wanted - Flat(agents[other]->velocity);
+                    const float approach = glm::dot(offset, closing);
+                    const float clearance = agent.radius + agents[other]->radius + kMargin;
+                    if (approach <= 0) continue;  // drawing apart
+                    const float when = std::min(approach / SquaredLength(closing), kLookAhead);
+                    const Vec3 nearest = offset - closing * when;
+                    const float miss = glm::length(nearest);
+                    if (miss >= clearance) continue;
+                    const float side = glm::dot(nearest, right) > kHeadOn ? -1.0f : 1.0f;
+                    push += right * (side * (1 - when / kLookAhead) * (1 - miss / clearance));
                 }
             }
         }

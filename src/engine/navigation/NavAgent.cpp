@@ -60,7 +60,6 @@ void NavAgent::Warp(Vec3 position) {
     GetObject().SetPosition(position);
     velocity = Vec3{0};
     pace = 0;
-    poly = 0;
     if (going && mesh && !mesh->IsEmpty()) Plan(*mesh);
 }
 
@@ -117,13 +116,6 @@ void NavAgent::Advance(NavMesh& mesh, float delta) {
         velocity = Vec3{0};
         return;
     }
-    const std::uint64_t generation = Service<NavigationWorld>().SurfaceGeneration();
-    if (polyMesh != generation || polyVersion != mesh.Version()) {
-        poly = 0;
-        polyMesh = generation;
-        polyVersion = mesh.Version();
-    }
-
     Object& object = GetObject();
     const Vec3 start = object.Position();
     const float left = std::max(RemainingDistance() - stoppingDistance, 0.0f);
@@ -146,7 +138,7 @@ void NavAgent::Advance(NavMesh& mesh, float delta) {
         ++next;
     }
     if (!reaches && SquaredLength(sidestep) * delta * delta > kLeastSidestep * kLeastSidestep) {
-        at = mesh.MoveAlong(poly, at, at + sidestep * delta);
+        at = mesh.MoveAlong(at, at + sidestep * delta);
     }
 
     if (at != start) object.SetPosition(at);

@@ -75,9 +75,6 @@ private:
     Vec3 velocity{0};
     Vec3 sidestep{0};
     float pace = 0;
-    NavMesh::PolyRef poly = 0;
-    std::uint64_t polyMesh = 0;
-    std::uint64_t polyVersion = 0;
     PathStatus status = PathStatus::Complete;
     bool pending = false;
     bool needsPlan = false;

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -204,29 +205,47 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, Vec3 snap) const {
     }
     if (dtStatusDetail(straight, DT_BUFFER_TOO_SMALL)) path.status = PathStatus::Partial;
     path.corners.assign(corners, corners + cornerCount);
+    Straighten(path.corners);
     return path;
 }
 
-Vec3 NavMesh::MoveAlong(PolyRef& poly, Vec3 from, Vec3 to) const {
-    if (!IsValid(poly)) {
-        const Vec3 extents{settings.agentRadius + settings.cellSize, settings.agentHeight,
-                           settings.agentRadius + settings.cellSize};
-        if (!Nearest(from, extents, &poly)) return to;  // off the mesh: nothing to keep it on
+void NavMesh::Straighten(std::vector<Vec3>& corners) const {
+    // The corridor is searched between the middles of polygon edges, so near the seams of tiles it can bend where a
+    // straight line is free; a line of sight past a corner drops it.
+    std::vector<Vec3> kept{corners.front()};
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        if (!InSight(kept.back(), corners[i + 1])) kept.push_back(corners[i]);
     }
+    if (corners.size() > 1) kept.push_back(corners.back());
+    corners = std::move(kept);
+}
+
+bool NavMesh::InSight(Vec3 from, Vec3 to) const {
+    PolyRef start = 0;
+    if (!Nearest(from, Vec3{settings.cellSize}, &start)) return false;
+    float hit = 0;
+    Vec3 normal;
+    const dtStatus status =
+        query->raycast(start, In(from), In(to), filter.get(), &hit, Out(normal), nullptr, nullptr, 0);
+    return dtStatusSucceed(status) && hit == FLT_MAX;
+}
+
+Vec3 NavMesh::MoveAlong(Vec3 from, Vec3 to) const {
+    PolyRef start = 0;
+    const Vec3 reach{settings.agentRadius + settings.cellSize, settings.agentHeight,
+                     settings.agentRadius + settings.cellSize};
+    if (!Nearest(from, reach, &start)) return to;  // off the mesh: nothing to keep it on
     dtPolyRef visited[kMaxVisited];
     int visitedCount = 0;
     Vec3 result = to;
-    if (dtStatusFailed(query->moveAlongSurface(poly, In(from), In(to), filter.get(), Out(result), visited,
+    if (dtStatusFailed(query->moveAlongSurface(start, In(from), In(to), filter.get(), Out(result), visited,
                                                &visitedCount, kMaxVisited)) ||
         visitedCount == 0) {
         return from;
     }
-    poly = visited[visitedCount - 1];
     float height = result.y;
-    if (dtStatusSucceed(query->getPolyHeight(poly, In(result), &height))) result.y = height;
+    if (dtStatusSucceed(query->getPolyHeight(visited[visitedCount - 1], In(result), &height))) result.y = height;
     return result;
 }
-
-bool NavMesh::IsValid(PolyRef poly) const { return poly && query->isValidPolyRef(poly, filter.get()); }
 
 }  // namespace engine

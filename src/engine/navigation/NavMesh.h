@@ -49,7 +49,7 @@ public:
     StepResult Step();
     bool IsBuilding() const { return !queue.empty(); }
     bool IsEmpty() const { return tileCount == 0; }
-    /// Changes whenever a tile is replaced, which invalidates the polygon references into it.
+    /// Counts the tiles built, or emptied, since the mesh began.
     std::uint64_t Version() const { return version; }
 
     /// The nearest point of the mesh within `halfExtents` of `point` along each axis.
@@ -59,9 +59,8 @@ public:
     /// The goal is snapped to the mesh within `snap` along each axis; a goal that cannot be reached gives a partial
     /// path to the nearest point that can.
     NavPath FindPath(Vec3 from, Vec3 to, Vec3 snap) const;
-    /// Slides from `from` toward `to` along the mesh, keeping `poly` up to date. Returns where it got to.
-    Vec3 MoveAlong(PolyRef& poly, Vec3 from, Vec3 to) const;
-    bool IsValid(PolyRef poly) const;
+    /// Slides from `from` toward `to` along the mesh, and returns where it got to.
+    Vec3 MoveAlong(Vec3 from, Vec3 to) const;
 
 private:
     using TileKey = std::int64_t;
@@ -79,6 +78,8 @@ private:
     static int ZOf(TileKey key) { return static_cast<int>(static_cast<std::uint32_t>(key)); }
 
     void BuildTile(TileKey key, const Queued& job);
+    void Straighten(std::vector<Vec3>& corners) const;
+    bool InSight(Vec3 from, Vec3 to) const;
 
     NavBuildSettings settings;
     TileBuilder builder;

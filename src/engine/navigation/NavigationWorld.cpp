@@ -30,13 +30,11 @@ void NavigationWorld::AddSurface(NavSurface& added) {
         return;
     }
     surface = &added;
-    ++surfaceGeneration;
 }
 
 void NavigationWorld::RemoveSurface(NavSurface& removed) {
     if (surface != &removed) return;
     surface = nullptr;
-    ++surfaceGeneration;
 }
 
 NavMesh* NavigationWorld::Mesh() const { return surface ? surface->Mesh() : nullptr; }

@@ -32,8 +32,6 @@ public:
     void RemoveSurface(NavSurface& surface);
     /// The running surface's mesh; null when none runs or it was never built.
     NavMesh* Mesh() const;
-    /// Changes whenever the running surface changes, so that agents drop what they knew of the old mesh.
-    std::uint64_t SurfaceGeneration() const { return surfaceGeneration; }
 
     void AddAgent(NavAgent& agent);
     void RemoveAgent(NavAgent& agent);
@@ -45,7 +43,6 @@ private:
     std::vector<Footprint*> footprints;
     std::vector<NavAgent*> agents;
     NavSurface* surface = nullptr;
-    std::uint64_t surfaceGeneration = 0;
     std::size_t planCursor = 0;
     AgentAvoidance avoidance;
 };
