@@ -26,10 +26,14 @@ constexpr float kHeadOn = 0.01f;
 
 }  // namespace
 
-AgentAvoidance::CellKey AgentAvoidance::CellOf(Vec3 position) const {
-    const auto x = static_cast<std::int64_t>(std::floor(position.x / kCellSize));
-    const auto z = static_cast<std::int64_t>(std::floor(position.z / kCellSize));
-    return (x << 32) | static_cast<std::uint32_t>(z);
+AgentAvoidance::CellKey AgentAvoidance::KeyOf(std::int64_t x, std::int64_t z) {
+    // z is offset to be unsigned, so that the cells of a column follow each other in key order.
+    return x * (std::int64_t{1} << 32) + (z + (std::int64_t{1} << 31));
+}
+
+AgentAvoidance::CellKey AgentAvoidance::CellOf(Vec3 position) {
+    return KeyOf(static_cast<std::int64_t>(std::floor(position.x / kCellSize)),
+                 static_cast<std::int64_t>(std::floor(position.z / kCellSize)));
 }
 
 void AgentAvoidance::Steer(const std::vector<NavAgent*>& agents) {
@@ -54,28 +58,27 @@ void AgentAvoidance::Steer(const std::vector<NavAgent*>& agents) {
         const auto z = static_cast<std::int64_t>(std::floor(positions[i].z / kCellSize));
 
         const Vec3 wanted = heading * agent.speed;
+        const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
         Vec3 push{0};
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                const CellKey key = ((x + dx) << 32) | static_cast<std::uint32_t>(z + dz);
-                auto [from, to] = std::equal_range(cells.begin(), cells.end(), std::pair{key, 0},
-                                                   [](const auto& a, const auto& b) { return a.first < b.first; });
-                for (auto at = from; at != to; ++at) {
-                    const int other = at->second;
-                    if (other == i) continue;
-                    // Where the other will be nearest, if both keep their velocities for a moment.
-                    const Vec3 offset = Flat(positions[other] - positions[i]);
-                    const Vec3 closing = wanted - Flat(agents[other]->velocity);
-                    const float approach = glm::dot(offset, closing);
-                    const float clearance = agent.radius + agents[other]->radius + kMargin;
-                    if (approach <= 0) continue;  // drawing apart
-                    const float when = std::min(approach / SquaredLength(closing), kLookAhead);
-                    const Vec3 nearest = offset - closing * when;
-                    const float miss = glm::length(nearest);
-                    if (miss >= clearance) continue;
-                    const float side = glm::dot(nearest, right) > kHeadOn ? -1.0f : 1.0f;
-                    push += right * (side * (1 - when / kLookAhead) * (1 - miss / clearance));
-                }
+            // The three cells of a column lie side by side in key order.
+            const auto from = std::lower_bound(cells.begin(), cells.end(), std::pair{KeyOf(x + dx, z - 1), 0}, byKey);
+            const auto to = std::upper_bound(from, cells.end(), std::pair{KeyOf(x + dx, z + 1), 0}, byKey);
+            for (auto at = from; at != to; ++at) {
+                const int other = at->second;
+                if (other == i) continue;
+                // Where the other will be nearest, if both keep their velocities for a moment.
+                const Vec3 offset = Flat(positions[other] - positions[i]);
+                const Vec3 closing = wanted - Flat(agents[other]->velocity);
+                const float approach = glm::dot(offset, closing);
+                if (approach <= 0) continue;  // drawing apart
+                const float when = std::min(approach / SquaredLength(closing), kLookAhead);
+                const Vec3 nearest = offset - closing * when;
+                const float clearance = agent.radius + agents[other]->radius + kMargin;
+                const float squaredMiss = SquaredLength(nearest);
+                if (squaredMiss >= clearance * clearance) continue;
+                const float side = glm::dot(nearest, right) > kHeadOn ? -1.0f : 1.0f;
+                push += right * (side * (1 - when / kLookAhead) * (1 - std::sqrt(squaredMiss) / clearance));
             }
         }
         if (push == Vec3{0}) continue;

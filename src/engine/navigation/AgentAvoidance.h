@@ -21,7 +21,8 @@ public:
 private:
     using CellKey = std::int64_t;
 
-    CellKey CellOf(Vec3 position) const;
+    static CellKey KeyOf(std::int64_t x, std::int64_t z);
+    static CellKey CellOf(Vec3 position);
 
     /// Agents sorted by grid cell, so that neighbours are found without testing every pair.
     std::vector<std::pair<CellKey, int>> cells;

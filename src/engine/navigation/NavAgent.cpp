@@ -152,11 +152,13 @@ void NavAgent::Advance(NavMesh& mesh, float delta) {
 }
 
 void NavAgent::Turn(Vec3 moved, float delta) {
-    const Vec3 flat = Flat(moved);
-    if (SquaredLength(flat) < kThere * kThere * kThere) return;
+    constexpr float kFacing = 0.99999f;  // cosine of the angle that counts as facing already
+    const Vec3 way = Normalized(Flat(moved));
+    if (SquaredLength(moved) < kThere * kThere * kThere || way == Vec3{0}) return;
     const Vec3 forward = GetObject().Forward();
+    if (glm::dot(forward, way) >= kFacing) return;
     const float have = glm::degrees(std::atan2(forward.x, forward.z));
-    const float want = glm::degrees(std::atan2(flat.x, flat.z));
+    const float want = glm::degrees(std::atan2(way.x, way.z));
     const float most = angularSpeed * delta;
     const float turn = std::clamp(std::remainder(want - have, 360.0f), -most, most);
     GetObject().SetRotation(AngleAxis(have + turn, kUp));
