@@ -17,7 +17,11 @@ NavSurface::NavSurface()
       maxClimb(kDefaults.maxClimb),
       tilesPerFrame(kDefaults.tilesPerFrame) {}
 
-NavSurface::~NavSurface() = default;
+NavSurface::~NavSurface() {
+    // The rebuilds still waiting finish as the mesh goes, and their awaiters go on at once: by then there must be no
+    // mesh for them to find.
+    const std::unique_ptr<NavMesh> doomed = std::move(mesh);
+}
 
 void NavSurface::OnEnable() { Service<NavigationWorld>().AddSurface(*this); }
 

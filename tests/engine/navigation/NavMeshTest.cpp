@@ -124,6 +124,29 @@ TEST_F(NavigationTest, OverlappingRebuildsMergeAndEachFinishesWithTheMeshUpToDat
     EXPECT_FALSE(Mesh().IsBuilding());
 }
 
+TEST_F(NavigationTest, ARebuildUnderWayFinishesWhenItsSurfaceIsDestroyed) {
+    Floor({0, 0, 0}, {60, 60});
+    Task<> rebuild = surface->Rebuild();
+    sandbox.RunFrames(1);
+    surface->GetObject().Destroy();
+    sandbox.RunFrames(1);
+    EXPECT_FALSE(rebuild.IsRunning());
+    EXPECT_FALSE(Navigation::IsOnMesh({0, 0, 0}));
+}
+
+TEST_F(NavigationTest, AfterARestartANewSurfaceBuildsAndAgentsWalkIt) {
+    Floor({5, 0, 5}, {10, 10});
+    Build();
+    sandbox.Restart();
+    EXPECT_FALSE(Navigation::IsOnMesh({5, 0, 5}));
+    surface = &Object::Create("Surface").Add<NavSurface>();
+    Floor({5, 0, 5}, {10, 10});
+    Build();
+    NavAgent& agent = Agent({1, 0, 1});
+    agent.SetDestination({9, 0, 9});
+    ASSERT_TRUE(WalkAll({&agent}));
+}
+
 TEST_F(NavigationTest, RebuildsAreSpreadOverFrames) {
     Floor({0, 0, 0}, {60, 60});
     Task<> rebuild = surface->Rebuild();
