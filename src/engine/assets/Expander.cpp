@@ -91,7 +91,8 @@ Node Expander::ExpandWith(const Node& file, const Node* with, const Node* usedAt
         if (given && !given->IsNull()) {
             scope.params.push_back(*given);
         } else if (!param.IsNull()) {
-            scope.params.push_back(param);
+            // A default may be a sum, or the object's name, but no other parameter.
+            scope.params.push_back(Substitute(param, Scope{{}, name}));
         } else {
             (usedAt ? *usedAt : param).Fail(fmt::format("the parameter '{}' must be set", param.Key()));
         }

@@ -86,10 +86,14 @@ private:
 }  // namespace
 
 Object& Clone(Object& original, const Placement& placement) {
-    Object& copy = Object::Create(original.Name(), placement.parent);
+    // A copy placed inside its original is made aside first, or it would find itself among what it copies.
+    Object* parent = placement.parent;
+    const bool inside = parent && (parent == &original || parent->IsInside(original));
+    Object& copy = Object::Create(original.Name(), inside ? &detail::ObjectBuilder::Hidden() : parent);
     TreeCopier copier;
     copier.Copy(original, copy);
     copier.CopyFields();
+    if (inside) detail::ObjectBuilder::Hand(copy, parent);
     if (placement.position) copy.SetPosition(*placement.position);
     if (placement.rotation) copy.SetRotation(*placement.rotation);
     World::WakeTree(copy);
