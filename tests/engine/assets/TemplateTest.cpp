@@ -42,6 +42,9 @@ children:
     {"templates/Spawner.yaml", "params: {size: \"= 2 * 3\"}\nUpgrader: {reward: Spawner}\nLamp: {count: $size}\n"},
 };
 
+/// Added by code, and unknown to data files.
+class Unlisted : public engine::Behaviour {};
+
 class TemplateTest : public testing::Test {
 protected:
     TemplateTest() { probes::AddTypes(sandbox.Types()); }
@@ -195,4 +198,13 @@ children:
     EXPECT_EQ(nested.Parent(), &Child(inner, "Inside"));
     EXPECT_EQ(nested.Children().size(), 1u);
     EXPECT_TRUE(Child(nested, "Inside").Children().empty());
+}
+
+TEST_F(TemplateTest, ABehaviourOfNoRegisteredTypeIsLeftOutOfACopyWithAnError) {
+    Object& original = sandbox.Spawn("Lamp: {power: 4}");
+    original.Add<Unlisted>();
+    ExpectError("is left out of the copy: its type is not registered");
+    Object& copy = engine::Clone(original);
+    EXPECT_FALSE(copy.Get<Unlisted>());
+    EXPECT_FLOAT_EQ(copy.Get<Lamp>()->power, 4);
 }
