@@ -232,8 +232,8 @@ std::vector<Node> Expander::Unroll(const Node& node, const std::string& key, con
     const Vec3 start = firstAt ? Substitute(*firstAt, scope).AsVec3() : Vec3{0};
     for (int i = 0; i < count; ++i) {
         const Vec3 at = start + step * static_cast<float>(i);
-        std::vector<Node> numbers;
-        for (int axis = 0; axis < 3; ++axis) numbers.push_back(rule.WithText(NumberText(at[axis])));
+        std::vector<Node> numbers{rule.WithText(NumberText(at.x)), rule.WithText(NumberText(at.y)),
+                                  rule.WithText(NumberText(at.z))};
         add({rule.WithChildren(Node::Kind::List, std::move(numbers)).WithKey("at")});
     }
     return copies;
