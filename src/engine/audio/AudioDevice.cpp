@@ -108,7 +108,7 @@ void AudioDevice::Stop(Voice voice) {
     paused.erase(voice);
 }
 
-void AudioDevice::SetListener(Vec3 position, Vec3 forward, Vec3 up, float gain) {
+void AudioDevice::SetListener(const Vec3& position, const Vec3& forward, const Vec3& up, float gain) {
     const ALfloat orientation[] = {forward.x, forward.y, ToAl(forward.z), up.x, up.y, ToAl(up.z)};
     alListener3f(AL_POSITION, position.x, position.y, ToAl(position.z));
     alListenerfv(AL_ORIENTATION, orientation);

@@ -91,7 +91,7 @@ bool AudioMixer::Advance(AudioSource& source, const AudioClip* clip, float delta
     return false;
 }
 
-VoiceState AudioMixer::StateOf(const AudioSource& source, Vec3 listenerPosition) const {
+VoiceState AudioMixer::StateOf(const AudioSource& source, const Vec3& listenerPosition) const {
     VoiceState state;
     const Vec3 offset = source.Position() - listenerPosition;
     state.position = listenerPosition + offset * Clamp01(source.spatialBlend);
