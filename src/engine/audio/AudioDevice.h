@@ -48,6 +48,8 @@ private:
     };
 
     AudioDevice(void* device, bool loopback);
+    /// Several devices may be open, one of them on its way out: each call makes its own context current.
+    void Use() const;
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip);
 
     // OpenAL's own handles, kept out of this header

@@ -28,9 +28,12 @@ public:
     AudioSource& Source(std::string_view fields = "") {
         return *Spawn(fmt::format("AudioSource: {{clip: Test/Tone{}}}", fields)).Get<AudioSource>();
     }
-    /// The loudness of the left and the right channel over the next tenth of a second.
+    /// The loudness of the left and the right channel over a tenth of a second, once the device has taken up the
+    /// last changes: it fades them in.
     std::pair<float, float> Listen() {
         constexpr int kFrames = 4410;
+        constexpr int kSettling = 2205;
+        Service<AudioMixer>().Device()->Render(kSettling);
         const std::vector<float> mix = Service<AudioMixer>().Device()->Render(kFrames);
         double left = 0;
         double right = 0;

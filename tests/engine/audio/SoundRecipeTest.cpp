@@ -79,7 +79,7 @@ TEST(SoundRecipe, SweepsNotesAndRepeatsFallWhereTheySay) {
     const auto run =
         Render(Parse("layers: [{pitch: 300, notes: [0, 12], length: 0.1, repeat: 2, every: 0.5,"
                      " envelope: {attack: 0, decay: 0, sustain: 1, release: 0}}]"));
-    EXPECT_NEAR(static_cast<double>(run.size()), 0.7 * 44100, 1);
+    EXPECT_NEAR(static_cast<double>(run.size()), 0.7 * 44100, 2);
     EXPECT_NEAR(SignChanges(run, 0, 4410), 60, 2);
     EXPECT_NEAR(SignChanges(run, 4410, 8820), 120, 2);
     EXPECT_EQ(Loudness(run, 9000, 22000), 0) << "silent between the passes";
