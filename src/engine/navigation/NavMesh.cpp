@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -88,6 +89,7 @@ Task<> NavMesh::Request(std::vector<FootprintShape> shapes) {
     }
 
     std::vector<TileKey> candidates;
+    candidates.reserve(wanted.size() + built.size() + queue.size());
     for (const auto& [key, hash] : wanted) candidates.push_back(key);
     for (const auto& [key, hash] : built) candidates.push_back(key);
     for (const auto& [key, job] : queue) candidates.push_back(key);
@@ -144,10 +146,12 @@ void NavMesh::BuildTile(TileKey key, const Queued& job) {
         --tileCount;
     }
     if (blob) {
-        if (dtStatusSucceed(mesh->addTile(blob.data.get(), blob.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            blob.data.release();  // the mesh owns it now
+        // With the flag, the mesh frees the data when the tile goes; if it refuses the tile, the data is still ours.
+        unsigned char* data = blob.data.release();
+        if (dtStatusSucceed(mesh->addTile(data, blob.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             ++tileCount;
         } else {
+            dtFree(data);
             Log::Error("The navigation mesh is full: a tile was left out");
         }
     }

@@ -21,7 +21,7 @@ NavMesh* Built() {
 std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance) {
     NavMesh* mesh = Built();
     if (!mesh || !(maxDistance >= 0)) return std::nullopt;
-    const std::optional<Vec3> found = mesh->Nearest(point, Vec3{maxDistance});
+    std::optional<Vec3> found = mesh->Nearest(point, Vec3{maxDistance});
     if (!found || glm::distance(*found, point) > maxDistance) return std::nullopt;
     return found;
 }

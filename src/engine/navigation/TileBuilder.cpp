@@ -128,16 +128,13 @@ TileBlob TileBuilder::Build(int tileX, int tileZ, std::span<const FootprintShape
     Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *field, *compact)) return {};
     for (const FootprintShape* obstacle : obstacles) {
-        float plan[12];
-        for (int i = 0; i < 4; ++i) {
-            plan[i * 3] = obstacle->corners[i].x;
-            plan[i * 3 + 1] = 0;
-            plan[i * 3 + 2] = obstacle->corners[i].y;
-        }
+        std::array<Vec3, 4> plan;
+        for (std::size_t i = 0; i < plan.size(); ++i) plan[i] = Vec3{obstacle->corners[i].x, 0, obstacle->corners[i].y};
         // Floor spans keep the height of their top, one cell above the floor; an obstacle carves the floors from a
         // climb below its base up to its top.
-        rcMarkConvexPolyArea(&context, plan, 4, obstacle->yMin - settings.maxClimb + ch, obstacle->yMax + ch * 0.5f,
-                             RC_NULL_AREA, *compact);
+        rcMarkConvexPolyArea(&context, &plan[0].x, static_cast<int>(plan.size()),
+                             obstacle->yMin - settings.maxClimb + ch, obstacle->yMax + ch * 0.5f, RC_NULL_AREA,
+                             *compact);
     }
     if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) return {};
     if (!rcBuildDistanceField(&context, *compact)) return {};
