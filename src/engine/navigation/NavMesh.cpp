@@ -34,12 +34,6 @@ float* Out(Vec3& v) { return &v.x; }
 
 }  // namespace
 
-float NavPath::Length() const {
-    float length = 0;
-    for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
-    return length;
-}
-
 NavMesh::NavMesh(const NavBuildSettings& chosen)
     : settings(chosen.Sane()),
       builder(settings),

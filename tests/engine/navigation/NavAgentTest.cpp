@@ -68,7 +68,6 @@ TEST_F(NavAgentTest, RemainingDistanceIsRightAtOnceAndFollowsThePath) {
 }
 
 TEST_F(NavAgentTest, AGoalSetBeforeTheMeshExistsWaitsForIt) {
-    Sandbox::Files none;
     surface->GetObject().Destroy();
     sandbox.RunFrames(1);
     NavSurface& later = Object::Create("Later").Add<NavSurface>();
