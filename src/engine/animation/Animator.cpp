@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 const std::string kNoState;
+/// Frame times summed in floats fall a hair short: a blend of 12 frames must not take 13.
+constexpr float kTimeSlack = 1e-4f;
 }  // namespace
 
 Animator::~Animator() {
@@ -68,7 +70,11 @@ void Animator::SetNumber(int index, double value, AnimatorParameterType type) {
     }
 }
 
-bool Animator::GetFlag(int index, AnimatorParameterType type) const { return Check(index, type) && values[index].flag; }
+bool Animator::GetFlag(int index, AnimatorParameterType type) const {
+    // A trigger reads as a flag: set until a transition takes it.
+    if (index >= 0 && graph->Parameters()[index].type == AnimatorParameterType::Trigger) return values[index].flag;
+    return Check(index, type) && values[index].flag;
+}
 
 int Animator::GetInt(std::string_view name) const {
     const int index = Find(name);
@@ -189,7 +195,7 @@ void Animator::Step(float seconds) {
     if (fading) {
         Advance(previous, step, false);
         fadeElapsed += static_cast<float>(step);
-        if (fadeElapsed >= fadeDuration) fading = false;
+        if (fadeElapsed >= fadeDuration - kTimeSlack) fading = false;
     }
     Advance(current, step, true);
     if (binding != bindings) return;
@@ -234,7 +240,7 @@ bool Animator::TryTransitions() {
 }
 
 bool Animator::Passes(const AnimatorTransition& transition) const {
-    if (transition.exitTime && current.normalized < *transition.exitTime) return false;
+    if (transition.exitTime && current.normalized < *transition.exitTime - kTimeSlack) return false;
     for (const AnimatorCondition& condition : transition.when.all) {
         const Value& value = values[condition.index];
         if (!condition.Holds(value.number, value.whole, value.flag, graph->Parameters()[condition.index].type)) {

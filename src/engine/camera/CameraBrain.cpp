@@ -6,6 +6,9 @@
 namespace engine {
 
 namespace {
+/// Frame times summed in floats fall a hair short: a blend of 21 frames must not take 22.
+constexpr float kTimeSlack = 1e-4f;
+
 float EaseInOut(float t) {
     t = Clamp01(t);
     return t * t * (3 - 2 * t);
@@ -33,10 +36,10 @@ void CameraBrain::Show(VirtualCamera* live) {
     }
     // A long stall counts as one long frame, as in the game clock.
     elapsed += std::min(Time::RealDelta(), Time::kLongestFrame);
-    const float t = EaseInOut(elapsed / blendTime);
+    const float t = elapsed >= blendTime - kTimeSlack ? 1 : EaseInOut(elapsed / blendTime);
     Apply({Lerp(from.position, to.position, t), Lerp(from.rotation, to.rotation, t),
            Lerp(from.fieldOfView, to.fieldOfView, t)});
-    if (elapsed >= blendTime) blending = false;
+    if (elapsed >= blendTime - kTimeSlack) blending = false;
 }
 
 CameraBrain::Pose CameraBrain::PoseOf(const VirtualCamera& camera) const {
