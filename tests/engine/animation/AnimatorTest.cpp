@@ -1,6 +1,5 @@
-#include "engine/animation/Animator.h"
-
 #include "AnimatorTestFiles.h"
+#include "engine/animation/Animator.h"
 
 using namespace engine;
 using testing::ElementsAre;

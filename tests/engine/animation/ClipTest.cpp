@@ -1,5 +1,4 @@
 #include "engine/animation/AnimationClip.h"
-
 #include "engine/animation/AnimatorController.h"
 #include "support/Sandbox.h"
 
