@@ -130,6 +130,7 @@ void Animator::SetController(Asset<AnimatorController> newController) {
             if (old >= 0 && oldGraph->Parameters()[old].type == parameter.type) values[i] = oldValues[old];
         }
     }
+    announceStart = false;
     if (CurrentState() != oldState) {
         if (!oldState.empty()) OnStateExited(oldState);
         if (graph) OnStateEntered(CurrentState());
@@ -144,6 +145,7 @@ void Animator::Bind(std::shared_ptr<AnimatorController> newGraph, int keepState,
     values.clear();
     fading = false;
     settled = false;
+    announceStart = false;
     current = {};
     previous = {};
     if (!graph) return;
@@ -155,6 +157,7 @@ void Animator::Bind(std::shared_ptr<AnimatorController> newGraph, int keepState,
         for (const auto& [path, track] : clip->Tracks()) partOfTrack.push_back(PartFor(path, clip));
     }
     current = {keepState >= 0 ? keepState : graph->StartState(), keepTime, keepState < 0};
+    announceStart = keepState < 0;
 }
 
 int Animator::PartFor(const std::string& path, const Asset<AnimationClip>& clip) {
@@ -191,6 +194,11 @@ void Animator::Step(float seconds) {
     // A handler may swap the controller: this one stays alive until the step is over, and the step ends there.
     const std::shared_ptr<AnimatorController> playing = graph;
     const std::uint32_t binding = bindings;
+    if (announceStart) {
+        announceStart = false;
+        OnStateEntered(graph->States()[current.state].name);
+        if (binding != bindings) return;
+    }
     const double step = std::max(0.0, static_cast<double>(seconds) * speed);
     if (fading) {
         Advance(previous, step, false);

@@ -64,16 +64,16 @@ public:
     /// A multiplier of the play rate; below 0 it counts as 0.
     float speed = 1;
 
-    /// The current state changed: the one left is told first, when a transition begins.
+    /// The current state changed: the one left is told first, when a transition begins. The state that a new
+    /// animator starts in is entered on its first step.
     Event<std::string_view> OnStateExited;
     Event<std::string_view> OnStateEntered;
     /// An event of the playing clip was passed. While two states blend, only the one being entered raises them.
     Event<std::string_view> OnClipEvent;
 
-    /// Advances by `seconds` of game time: for the animator system.
-    void Step(float seconds);
-
 private:
+    friend class AnimatorSystem;
+
     struct Value {
         float number = 0;
         int whole = 0;
@@ -90,6 +90,7 @@ private:
         PoseMixer::Pose rest;
     };
 
+    void Step(float seconds);
     int Find(std::string_view name) const;
     int Find(int hash) const;
     bool Check(int index, AnimatorParameterType type) const;
@@ -120,14 +121,14 @@ private:
     float fadeElapsed = 0;
     float fadeDuration = 0;
     bool fading = false;
+    /// The state that the animator started in is still to be told, on its first step, when listeners are there.
+    bool announceStart = false;
     /// Nothing moves until the state changes: it holds the end of a clip that does not loop.
     bool settled = false;
     std::uint32_t bindings = 0;
     std::size_t runningSlot = SIZE_MAX;
     PoseMixer mixer;
-    mutable std::vector<float> clipWeights;
-
-    friend class AnimatorSystem;
+    std::vector<float> clipWeights;
 
     DESIGNER_FIELDS(controller, speed)
 };

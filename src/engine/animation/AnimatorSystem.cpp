@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorSystem.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 
 namespace engine {
@@ -26,7 +28,13 @@ void AnimatorSystem::Step() {
     // Animators that start running during the step wait for the next frame.
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Animator* animator = running[i]) Log::Catching("Animator", [&] { animator->Step(seconds); });
+        Animator* animator = running[i];
+        if (!animator) continue;
+        try {
+            animator->Step(seconds);
+        } catch (...) {
+            Log::Exception(fmt::format("{}: Animator", animator->GetObject().Path()));
+        }
     }
     if (!holes) return;
     std::erase(running, nullptr);

@@ -21,10 +21,12 @@ public:
     Ref<VirtualCamera> LiveCamera() const { return shown; }
     bool IsBlending() const { return blending; }
 
-    /// Moves the camera towards `live`: for the camera system, once a frame.
+private:
+    friend class CameraSystem;
+
+    /// Moves the camera towards `live`, once a frame.
     void Show(VirtualCamera* live);
 
-private:
     struct Pose {
         Vec3 position{0};
         Quat rotation = kNoRotation;

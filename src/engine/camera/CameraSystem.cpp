@@ -1,5 +1,7 @@
 #include "engine/camera/CameraSystem.h"
 
+#include <fmt/core.h>
+
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 
@@ -37,11 +39,19 @@ void CameraSystem::Step() {
     // Copies, because a hook may switch a camera while the list is walked.
     for (VirtualCamera* camera : std::vector(cameras)) {
         if (std::find(cameras.begin(), cameras.end(), camera) == cameras.end()) continue;
-        Log::Catching("VirtualCamera", [&] { camera->UpdatePose(); });
+        try {
+            camera->UpdatePose();
+        } catch (...) {
+            Log::Exception(fmt::format("{}: VirtualCamera", camera->GetObject().Path()));
+        }
     }
     for (CameraBrain* brain : std::vector(brains)) {
         if (std::find(brains.begin(), brains.end(), brain) == brains.end()) continue;
-        Log::Catching("CameraBrain", [&] { brain->Show(Live()); });
+        try {
+            brain->Show(Live());
+        } catch (...) {
+            Log::Exception(fmt::format("{}: CameraBrain", brain->GetObject().Path()));
+        }
     }
 }
 

@@ -37,11 +37,12 @@ public:
         lookAt = target;
     }
     bool IsLive() const;
-    /// Moves the object to where the targets put it: for the camera system, once a frame.
-    void UpdatePose();
 
 private:
     friend class CameraSystem;
+
+    /// Moves the object to where the targets put it, once a frame.
+    void UpdatePose();
 
     /// When it was last enabled, in the camera system's count.
     std::uint64_t enabledAt = 0;

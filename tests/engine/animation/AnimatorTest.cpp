@@ -61,7 +61,7 @@ TEST_F(AnimatorTest, ATransitionBlendsOverItsDurationAndTellsTheStatesAtItsStart
     Run(1);
     EXPECT_EQ(animator.CurrentState(), "Sleeping");
     EXPECT_TRUE(animator.IsInTransition());
-    EXPECT_THAT(lines, ElementsAre("exit Movement @4", "enter Sleeping @4"));
+    EXPECT_THAT(lines, ElementsAre("enter Movement @1", "exit Movement @4", "enter Sleeping @4"));
     EXPECT_NEAR(BodyAt().y, 0, 1e-5f);  // the blend starts from the walk
 
     // Sleeping does not move the body, so it blends from the walk towards the body's resting height of 1.
@@ -115,7 +115,7 @@ TEST_F(AnimatorTest, ATriggerLetsOneTransitionThroughAndIsTakenByIt) {
 TEST_F(AnimatorTest, EventsComeAtTheirTimesAlsoWhenAFrameStepsOverThem) {
     animator.SetFloat("Speed", 1);
     Run(30);  // Step at 0.25 and 0.75: frames 7.5 and 22.5 fall between frames
-    EXPECT_THAT(lines, ElementsAre("event Step @8", "event Step @23"));
+    EXPECT_THAT(lines, ElementsAre("enter Movement @1", "event Step @8", "event Step @23"));
 
     lines.clear();
     frames = 0;
@@ -209,4 +209,13 @@ TEST(AnimatorWithoutController, IsALoggedErrorWhenAskedForParameters) {
     animator.SetFloat("Speed", 1);
     sandbox.RunFrames(2);
     EXPECT_EQ(animator.CurrentState(), "");
+}
+
+TEST_F(AnimatorTest, AFaultyControllerIsALoggedErrorAndTheOldOneGoesOn) {
+    ExpectError("Missing");
+    animator.SetFloat("Speed", 1);
+    animator.SetController(Asset<AnimatorController>("Test/Missing"));
+    EXPECT_EQ(animator.Controller().Address(), "Test/Guest");
+    Run(15);
+    EXPECT_NEAR(BodyAt().z, 2, 1e-4f);
 }
