@@ -13,7 +13,8 @@ AnimatorParameter AnimatorParameter::FromData(const Node& node) {
         node.AllowOnly({"type", "value"});
         parameter.type = ReadValue<AnimatorParameterType>(node["type"]);
         if (const Node* value = node.Find("value")) {
-            parameter.value = parameter.type == AnimatorParameterType::Bool ? value->Bool() : value->Float();
+            parameter.value =
+                parameter.type == AnimatorParameterType::Bool ? (value->Bool() ? 1.0f : 0.0f) : value->Float();
         }
     } else {
         parameter.type = ReadValue<AnimatorParameterType>(node);

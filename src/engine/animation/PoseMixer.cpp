@@ -4,7 +4,7 @@ namespace engine {
 
 void PoseMixer::Reset(std::size_t partCount) { sums.assign(partCount, Sum{}); }
 
-void PoseMixer::AddPosition(int part, Vec3 value, float weight) {
+void PoseMixer::AddPosition(int part, const Vec3& value, float weight) {
     sums[part].position += value * weight;
     sums[part].positionWeight += weight;
 }
@@ -17,7 +17,7 @@ void PoseMixer::AddRotation(int part, Quat value, float weight) {
     sum.rotationWeight += weight;
 }
 
-void PoseMixer::AddScale(int part, Vec3 value, float weight) {
+void PoseMixer::AddScale(int part, const Vec3& value, float weight) {
     sums[part].scale += value * weight;
     sums[part].scaleWeight += weight;
 }

@@ -17,9 +17,9 @@ public:
     };
 
     void Reset(std::size_t partCount);
-    void AddPosition(int part, Vec3 value, float weight);
+    void AddPosition(int part, const Vec3& value, float weight);
     void AddRotation(int part, Quat value, float weight);
-    void AddScale(int part, Vec3 value, float weight);
+    void AddScale(int part, const Vec3& value, float weight);
     Pose Result(int part, const Pose& rest) const;
 
 private:

@@ -62,32 +62,34 @@ Mat4 Camera::ViewMatrix() const {
     return view;
 }
 
-Vec3 Camera::WorldToViewport(Vec3 world) const {
+Vec3 Camera::WorldToViewport(const Vec3& world) const {
     const Vec3 local = glm::conjugate(GetObject().Rotation()) * (world - GetObject().Position());
     const Vec2 half = HalfExtent(local.z);
     return {local.x / half.x * 0.5f + 0.5f, local.y / half.y * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 world) const {
+Vec3 Camera::WorldToScreen(const Vec3& world) const {
     const Vec3 viewport = WorldToViewport(world);
     return {Vec2{viewport} * ScreenSize(), viewport.z};
 }
 
-Vec3 Camera::ViewportToWorld(Vec3 viewport) const {
+Vec3 Camera::ViewportToWorld(const Vec3& viewport) const {
     const Vec2 half = HalfExtent(viewport.z);
     const Vec3 local{(viewport.x - 0.5f) * 2 * half.x, (viewport.y - 0.5f) * 2 * half.y, viewport.z};
     return GetObject().Position() + GetObject().Rotation() * local;
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 screen) const { return ViewportToWorld({Vec2{screen} / ScreenSize(), screen.z}); }
+Vec3 Camera::ScreenToWorld(const Vec3& screen) const {
+    return ViewportToWorld({Vec2{screen} / ScreenSize(), screen.z});
+}
 
-Ray Camera::ViewportPointToRay(Vec2 viewport) const {
+Ray Camera::ViewportPointToRay(const Vec2& viewport) const {
     const Vec3 origin = ViewportToWorld({viewport, nearClip});
     const Vec3 direction =
         projection == Projection::Orthographic ? GetObject().Forward() : Normalized(origin - GetObject().Position());
     return {origin, direction};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(screen / ScreenSize()); }
+Ray Camera::ScreenPointToRay(const Vec2& screen) const { return ViewportPointToRay(screen / ScreenSize()); }
 
 }  // namespace engine

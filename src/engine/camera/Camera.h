@@ -27,13 +27,13 @@ public:
     /// Maps the world to view space; the object's scale is left out.
     Mat4 ViewMatrix() const;
 
-    Vec3 WorldToViewport(Vec3 world) const;
-    Vec3 WorldToScreen(Vec3 world) const;
-    Vec3 ViewportToWorld(Vec3 viewport) const;
-    Vec3 ScreenToWorld(Vec3 screen) const;
+    Vec3 WorldToViewport(const Vec3& world) const;
+    Vec3 WorldToScreen(const Vec3& world) const;
+    Vec3 ViewportToWorld(const Vec3& viewport) const;
+    Vec3 ScreenToWorld(const Vec3& screen) const;
     /// From the near plane, through the point.
-    Ray ViewportPointToRay(Vec2 viewport) const;
-    Ray ScreenPointToRay(Vec2 screen) const;
+    Ray ViewportPointToRay(const Vec2& viewport) const;
+    Ray ScreenPointToRay(const Vec2& screen) const;
 
     void Validate(const Node& source);
 

@@ -5,7 +5,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance) {
+void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance) {
+void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -15,7 +15,7 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance) {
 
 class VirtualCameraTest : public testing::Test {
 protected:
-    VirtualCamera& Place(const std::string& name, int priority, Vec3 at, bool active = true) {
+    VirtualCamera& Place(const std::string& name, int priority, const Vec3& at, bool active = true) {
         Object& object = sandbox.Spawn(fmt::format("at: [{}, {}, {}]\nactive: {}\nVirtualCamera: {{priority: {}}}\n",
                                                    at.x, at.y, at.z, active, priority));
         object.SetName(name);
