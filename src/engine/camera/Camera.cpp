@@ -23,9 +23,9 @@ const Node& At(const Node& source, std::string_view key) {
 
 void Camera::Validate(const Node& source) {
     if (!(fieldOfView > 0 && fieldOfView <= kWidestView)) At(source, "fieldOfView").Fail("must lie between 0 and 179");
-    if (!(nearClip > 0)) At(source, "nearClip").Fail("must be above 0");
-    if (!(farClip > nearClip)) At(source, "farClip").Fail("must be beyond nearClip");
-    if (!(orthographicSize > 0)) At(source, "orthographicSize").Fail("must be above 0");
+    if (!(near > 0)) At(source, "near").Fail("must be above 0");
+    if (!(far > near)) At(source, "far").Fail("must be beyond near");
+    if (!(halfHeight > 0)) At(source, "halfHeight").Fail("must be above 0");
 }
 
 Vec2 Camera::ScreenSize() const {
@@ -39,20 +39,21 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::HalfExtent(float depth) const {
-    const float halfHeight = projection == Projection::Orthographic
-                                 ? orthographicSize
-                                 : depth * std::tan(glm::radians(std::clamp(fieldOfView, kLeast, kWidestView)) / 2);
-    return {AwayFromZero(halfHeight * Aspect()), AwayFromZero(halfHeight)};
+    const float halfTall = projection == Projection::Orthographic
+                               ? halfHeight
+                               : depth * std::tan(glm::radians(std::clamp(fieldOfView, kLeast, kWidestView)) / 2);
+    return {AwayFromZero(halfTall * Aspect()), AwayFromZero(halfTall)};
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    const float near = std::max(nearClip, kLeast);
-    const float far = std::max(farClip, near + kLeast);
+    const float nearest = std::max(near, kLeast);
+    const float farthest = std::max(far, nearest + kLeast);
     if (projection == Projection::Orthographic) {
         const Vec2 half = HalfExtent(1);
-        return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far);
+        return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearest, farthest);
     }
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, kLeast, kWidestView)), Aspect(), near, far);
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, kLeast, kWidestView)), Aspect(), nearest,
+                                 farthest);
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -83,13 +84,13 @@ Vec3 Camera::ScreenToWorld(const Vec3& screen) const {
     return ViewportToWorld({Vec2{screen} / ScreenSize(), screen.z});
 }
 
-Ray Camera::ViewportPointToRay(const Vec2& viewport) const {
-    const Vec3 origin = ViewportToWorld({viewport, nearClip});
+Ray Camera::ViewportRay(const Vec2& viewport) const {
+    const Vec3 origin = ViewportToWorld({viewport, near});
     const Vec3 direction =
         projection == Projection::Orthographic ? GetObject().Forward() : Normalized(origin - GetObject().Position());
     return {origin, direction};
 }
 
-Ray Camera::ScreenPointToRay(const Vec2& screen) const { return ViewportPointToRay(screen / ScreenSize()); }
+Ray Camera::ScreenRay(const Vec2& screen) const { return ViewportRay(screen / ScreenSize()); }
 
 }  // namespace engine

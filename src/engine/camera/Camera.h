@@ -16,9 +16,9 @@ public:
     /// Vertical, in degrees.
     float fieldOfView = 60;
     /// Half the height of an orthographic view, in units.
-    float orthographicSize = 5;
-    float nearClip = 0.3f;
-    float farClip = 100;
+    float halfHeight = 5;
+    float near = 0.3f;
+    float far = 100;
 
     /// Width over height of the screen.
     float Aspect() const;
@@ -32,8 +32,8 @@ public:
     Vec3 ViewportToWorld(const Vec3& viewport) const;
     Vec3 ScreenToWorld(const Vec3& screen) const;
     /// From the near plane, through the point.
-    Ray ViewportPointToRay(const Vec2& viewport) const;
-    Ray ScreenPointToRay(const Vec2& screen) const;
+    Ray ViewportRay(const Vec2& viewport) const;
+    Ray ScreenRay(const Vec2& screen) const;
 
     void Validate(const Node& source);
 
@@ -42,7 +42,7 @@ private:
     Vec2 HalfExtent(float depth) const;
     Vec2 ScreenSize() const;
 
-    DESIGNER_FIELDS(projection, fieldOfView, orthographicSize, nearClip, farClip)
+    DESIGNER_FIELDS(projection, fieldOfView, halfHeight, near, far)
 };
 
 }  // namespace engine

@@ -14,10 +14,10 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
 class CameraTest : public testing::Test {
 protected:
     Camera& Make(Camera::Projection projection) {
-        Object& object = sandbox.Spawn("at: [3, 20, -14]\nturn: [45, -18, 0]\nCamera: {nearClip: 4, farClip: 90}\n");
+        Object& object = sandbox.Spawn("at: [3, 20, -14]\nturn: [45, -18, 0]\nCamera: {near: 4, far: 90}\n");
         Camera& camera = *object.Get<Camera>();
         camera.projection = projection;
-        camera.orthographicSize = 8;
+        camera.halfHeight = 8;
         return camera;
     }
 
@@ -45,7 +45,7 @@ TEST_F(CameraTest, PointsGoToTheScreenAndBack) {
             EXPECT_NEAR((ndc.y * 0.5f + 0.5f) * 960, screen.y, 1e-2f);
 
             // A ray through the pixel passes through the point.
-            const Ray ray = camera.ScreenPointToRay(Vec2{screen});
+            const Ray ray = camera.ScreenRay(Vec2{screen});
             EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
             const float along = glm::dot(point - ray.origin, ray.direction);
             ExpectNear(ray.At(along), point, 1e-3f);
@@ -62,11 +62,11 @@ TEST_F(CameraTest, ScreenYPointsUpAndTheFieldOfViewIsVertical) {
     ExpectNear(camera.WorldToViewport({0, top, depth}), {0.5f, 1, depth}, 1e-5f);
     ExpectNear(camera.WorldToViewport({top * 540 / 960, 0, depth}), {1, 0.5f, depth}, 1e-5f);
     ExpectNear(camera.WorldToScreen({-top * 540 / 960, -top, depth}), {0, 0, depth}, 1e-3f);
-    ExpectNear(camera.ScreenPointToRay({270, 480}).direction, kForward, 1e-6f);
+    ExpectNear(camera.ScreenRay({270, 480}).direction, kForward, 1e-6f);
 
     // Drawing depth runs from -1 at the near plane to 1 at the far one.
-    const Vec4 near = camera.ProjectionMatrix() * Vec4{0, 0, camera.nearClip, 1};
-    const Vec4 far = camera.ProjectionMatrix() * Vec4{0, 0, camera.farClip, 1};
+    const Vec4 near = camera.ProjectionMatrix() * Vec4{0, 0, camera.near, 1};
+    const Vec4 far = camera.ProjectionMatrix() * Vec4{0, 0, camera.far, 1};
     EXPECT_NEAR(near.z / near.w, -1, 1e-5f);
     EXPECT_NEAR(far.z / far.w, 1, 1e-5f);
 }
@@ -80,8 +80,8 @@ TEST_F(CameraTest, APointInThePlaneOfTheCameraGivesFiniteNumbers) {
 }
 
 TEST(CameraData, RejectsALensThatCannotProject) {
-    for (const char* lens : {"{fieldOfView: 0}", "{fieldOfView: 180}", "{nearClip: 0}", "{nearClip: 10, farClip: 5}",
-                             "{orthographicSize: -1}"}) {
+    for (const char* lens :
+         {"{fieldOfView: 0}", "{fieldOfView: 180}", "{near: 0}", "{near: 10, far: 5}", "{halfHeight: -1}"}) {
         SCOPED_TRACE(lens);
         Sandbox sandbox;
         EXPECT_THROW(sandbox.Spawn(fmt::format("Camera: {}\n", lens)), DataError);

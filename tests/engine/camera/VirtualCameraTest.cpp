@@ -104,8 +104,8 @@ TEST_F(VirtualCameraTest, AFollowingCameraKeepsItsTargetInTheMiddleOfTheView) {
     Object& follow = sandbox.Spawn(
         "VirtualCamera: {offset: [0, 1, 0], lookAtOffset: [0, 1, 0], distance: 25, pitch: 45, heading: -18}\n");
     follow.Get<VirtualCamera>()->Track(player);
-    view.nearClip = 4;
-    view.farClip = 90;
+    view.near = 4;
+    view.far = 90;
     for (const Vec3& at : {Vec3{4, 0, 7}, Vec3{-6, 0, 2}}) {
         player.SetPosition(at);
         sandbox.RunFrames();
