@@ -34,14 +34,15 @@ Object::~Object() {
 
 void Object::Destroy() {
     if (doomed || isScene) return;
+    doomed = true;
     World::QueueDestroy(*this);
-    std::vector<Object*> pending{this};
-    while (!pending.empty()) {
-        Object* at = pending.back();
-        pending.pop_back();
-        at->doomed = true;
-        pending.insert(pending.end(), at->children.begin(), at->children.end());
+}
+
+bool Object::IsBeingDestroyed() const {
+    for (const Object* at = this; at; at = at->parent) {
+        if (at->doomed) return true;
     }
+    return false;
 }
 
 void Object::KeepAcrossScenes() {

@@ -131,6 +131,20 @@ TEST_F(LifetimeTest, DestroyedObjectStaysUsableUntilTheFrameEnds) {
                 ElementsAre("A.OnCreate", "A.OnEnable", "A.OnStart", "A.OnFrame", "A.OnDisable", "A.OnDestroy"));
 }
 
+TEST_F(LifetimeTest, AChildMovedOutOfADestroyedParentInTimeSurvives) {
+    Object& parent = Object::Create("Parent");
+    Object& child = Object::Create("Child", &parent);
+    Object& grandchild = Object::Create("Grandchild", &child);
+    parent.Destroy();
+    EXPECT_TRUE(grandchild.IsBeingDestroyed());
+    child.SetParent(nullptr);
+    EXPECT_FALSE(grandchild.IsBeingDestroyed());
+    Ref<Object> parentHandle = parent;
+    sandbox.RunFrames();
+    EXPECT_FALSE(parentHandle);
+    EXPECT_EQ(Scenes::FindObject("Grandchild"), &grandchild);
+}
+
 TEST_F(LifetimeTest, EveryDisableComesBeforeTheFirstDestroy) {
     Object& top = Object::Create("Top");
     top.Add<Journal>(lines);
