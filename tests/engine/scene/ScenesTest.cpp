@@ -109,6 +109,9 @@ TEST_F(ScenesTest, ABuiltSceneWaitsForActivation) {
 
 TEST_F(ScenesTest, AFaultyOrMissingFileFailsTheLoadAndLeavesTheLoadedScenes) {
     Object& old = Object::Create("Old");
+    // Nobody awaits the loads, so their errors reach the log.
+    ExpectError("Broken.yaml:2: NoSuchType");
+    ExpectError("Nowhere");
     for (const char* address : {"Broken", "Nowhere"}) {
         const auto load = Scenes::BeginLoad(address);
         sandbox.RunFrames();
