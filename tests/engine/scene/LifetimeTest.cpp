@@ -191,6 +191,33 @@ TEST_F(LifetimeTest, ToggledBehaviourIsVisitedOnceAFrame) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnFrame"), 3);
 }
 
+/// Counts frames in a routine of its own.
+class Ticker : public Behaviour {
+public:
+    void OnEnable() override { Tick(); }
+    Task<> Tick() {
+        for (;;) {
+            co_await NextFrame();
+            ++ticks;
+            ++*total;
+        }
+    }
+    int ticks = 0;
+    int* total = nullptr;
+};
+
+TEST_F(LifetimeTest, ARoutineEndsWithTheObjectThatOwnsIt) {
+    int total = 0;
+    Object& object = Object::Create("A");
+    object.Attach<Ticker>().total = &total;
+    World::WakeTree(object);
+    sandbox.RunFrames(2);
+    EXPECT_EQ(total, 2);
+    object.Destroy();
+    sandbox.RunFrames(3);
+    EXPECT_EQ(total, 3);
+}
+
 /// Throws from every hook.
 class Faulty : public Behaviour {
 public:

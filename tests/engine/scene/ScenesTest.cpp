@@ -21,6 +21,11 @@ private:
     void Note(std::string_view hook) { journal.push_back(fmt::format("{}.{}", Name(), hook)); }
 };
 
+Task<> LoadAndNote(std::string address, std::vector<std::string>* notes) {
+    co_await Scenes::Load(address);
+    notes->push_back(fmt::format("loaded {}: {}", address, Scenes::IsLoaded(address)));
+}
+
 class ScenesTest : public testing::Test {
 protected:
     ScenesTest() {
@@ -54,6 +59,14 @@ TEST_F(ScenesTest, ALoadCompletesOnALaterFrameAndBecomesTheActiveScene) {
     EXPECT_EQ(Object::Create("New").SceneName(), "Lobby");
     EXPECT_TRUE(Scenes::FindObject("Desk"));
     EXPECT_FALSE(Scenes::FindObject("Hidden"));
+}
+
+TEST_F(ScenesTest, ARoutineThatAwaitsALoadGoesOnOnceTheSceneRuns) {
+    std::vector<std::string> notes;
+    LoadAndNote("Lobby", &notes);
+    EXPECT_THAT(notes, IsEmpty());
+    sandbox.RunFrames();
+    EXPECT_THAT(notes, ElementsAre("loaded Lobby: true"));
 }
 
 TEST_F(ScenesTest, ASingleLoadDisablesThenDestroysTheOtherScenesButNotKeptObjects) {
