@@ -88,6 +88,21 @@ TEST_F(ScenesTest, ASingleLoadDisablesThenDestroysTheOtherScenesButNotKeptObject
     EXPECT_THAT(Scenes::TopObjects(), ElementsAre(&kept, Scenes::FindObject("Pool").Get()));
 }
 
+/// Leaves something behind as its scene ends.
+class Litterer : public Behaviour {
+public:
+    void OnDisable() override { Object::Create("Litter"); }
+};
+
+TEST_F(ScenesTest, WhatAnEndingSceneMakesLandsInTheNewOne) {
+    Object::Create("Old").Add<Litterer>();
+    Scenes::Load("Lobby");
+    sandbox.RunFrames();
+    EXPECT_THAT(Scenes::TopObjects(), testing::Contains(Scenes::FindObject("Litter").Get()));
+    EXPECT_EQ(Scenes::FindObject("Litter")->SceneName(), "Lobby");
+    EXPECT_FALSE(Scenes::IsLoaded("Main"));
+}
+
 TEST_F(ScenesTest, AnAdditiveLoadLeavesTheOtherScenesAndTheActiveOne) {
     Scenes::Load("Lobby");
     sandbox.RunFrames();
