@@ -52,8 +52,13 @@ void Object::KeepAcrossScenes() {
 
 std::string Object::Path() const {
     if (isScene) return {};
-    std::string path = name;
-    for (const Object* at = Parent(); at; at = at->Parent()) path = at->name + "/" + path;
+    std::vector<const std::string*> names;
+    for (const Object* at = this; at; at = at->Parent()) names.push_back(&at->name);
+    std::string path;
+    for (auto part = names.rbegin(); part != names.rend(); ++part) {
+        if (!path.empty()) path += '/';
+        path += **part;
+    }
     return path;
 }
 
