@@ -113,6 +113,18 @@ TEST_F(FrameLoopTest, ASystemThatThrowsIsLoggedAndTheOthersRun) {
     EXPECT_THAT(lines, testing::Contains("Presentation"));
 }
 
+TEST_F(FrameLoopTest, AFrameCannotRunInsideAnother) {
+    ExpectError("RunFrame was called from inside a frame");
+    int frames = 0;
+    sandbox.App().AddSystem(Phase::Tweens, [&] {
+        ++frames;
+        sandbox.App().RunFrame(Sandbox::kFrame);
+    });
+    sandbox.RunFrames();
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(Time::FrameCount(), 1);
+}
+
 TEST_F(FrameLoopTest, PauseAndQuitAreRaisedOnce) {
     std::vector<std::string> events;
     Object& listener = Object::Create("Listener");
