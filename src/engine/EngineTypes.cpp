@@ -5,8 +5,6 @@
 
 namespace engine {
 
-void AddEngineTypes(TypeRegistry& types) {
-    types.Add<AudioSource, AudioListener>();
-}
+void AddEngineTypes(TypeRegistry& types) { types.Add<AudioSource, AudioListener>(); }
 
 }  // namespace engine
