@@ -54,6 +54,10 @@ bool NavAgent::HasArrived() const {
 }
 
 void NavAgent::Warp(Vec3 position) {
+    if (!(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z))) {
+        Log::Error(fmt::format("The agent {} cannot be warped to a point that is not a number", GetObject().Path()));
+        return;
+    }
     const bool going = pending || IsWalking();
     NavMesh* mesh = Service<NavigationWorld>().Mesh();
     if (mesh) position = mesh->Nearest(position, kSnapReach).value_or(position);

@@ -29,6 +29,8 @@ std::uint64_t Spread(std::uint64_t value) {
     return value ^ (value >> 31);
 }
 
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 const float* In(const Vec3& v) { return &v.x; }
 float* Out(Vec3& v) { return &v.x; }
 
@@ -158,6 +160,8 @@ void NavMesh::BuildTile(TileKey key, const Queued& job) {
 }
 
 std::optional<Vec3> NavMesh::Nearest(Vec3 point, Vec3 halfExtents, PolyRef* poly) const {
+    if (poly) *poly = 0;
+    if (!Finite(point) || !Finite(halfExtents)) return std::nullopt;
     dtPolyRef found = 0;
     Vec3 nearest = point;
     query->findNearestPoly(In(point), In(halfExtents), filter.get(), &found, Out(nearest));

@@ -186,6 +186,10 @@ TEST_F(NavAgentTest, StoppingDistanceStoppedFlagAndWarp) {
     EXPECT_NEAR(agent.RemainingDistance(), Navigation::FindPath(agent.Position(), {1, 0, 9}).Length(), 1e-3f);
     ASSERT_TRUE(WalkAll({&agent}));
     EXPECT_LT(glm::distance(agent.Position(), Vec3{1, 0, 9}), 1e-3f);
+
+    ExpectError("not a number");
+    agent.Warp({NAN, 0, 0});
+    EXPECT_EQ(agent.Position(), (Vec3{1, 0, 9}));
 }
 
 TEST_F(NavAgentTest, ADisabledAgentStandsStillAndDropsItsPath) {

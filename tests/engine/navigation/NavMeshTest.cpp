@@ -56,6 +56,8 @@ TEST_F(NavigationTest, APathGoesRoundAnObstacleAndOneToAnIslandIsPartial) {
     EXPECT_LT(toIsland.End().x, 10);
 
     EXPECT_EQ(Navigation::FindPath({1, 0, 5}, {50, 0, 50}).status, PathStatus::Invalid);
+    EXPECT_EQ(Navigation::FindPath({1, 0, 5}, {NAN, 0, 5}).status, PathStatus::Invalid);
+    EXPECT_FALSE(Navigation::NearestPoint({INFINITY, 0, 5}, kNear));
 }
 
 TEST_F(NavigationTest, NothingIsFoundBeforeTheFirstBuild) {
