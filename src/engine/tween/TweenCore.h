@@ -78,6 +78,7 @@ protected:
     virtual void OnLoop() {}
 
     void Start();
+    void ApplyAt(float share, int loop);
     void Finish(State end);
 
     float elapsed = 0;
