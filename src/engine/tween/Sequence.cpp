@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ void SequenceCore::PrependInterval(float seconds) {
     for (Part& part : parts) part.start += seconds;
     lastStart += seconds;
     AppendInterval(seconds);
+}
+
+void SequenceCore::OnStart() {
+    if (loopType == LoopType::Restart) return;
+    Log::Error("A sequence loops only by restarting");
+    loopType = LoopType::Restart;
 }
 
 void SequenceCore::Apply(float progress, int /*loop*/) {

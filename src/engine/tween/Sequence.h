@@ -18,6 +18,7 @@ public:
     void PrependInterval(float seconds);
 
 protected:
+    void OnStart() override;
     void Apply(float progress, int loop) override;
     void OnLoop() override;
 
