@@ -69,10 +69,14 @@ public:
     void Run(ResumePoint point);
     void DropOrphans();
     void DropAll();
+    /// Logs the errors that no awaiter took and that nothing can take any more: no handle to their task is left.
     void LogUnclaimedErrors();
 
 private:
     friend class Routine;
+
+    /// With `all`, also those whose task someone still holds.
+    void LogErrors(bool all);
 
     std::vector<std::shared_ptr<Routine>> routines;
     std::vector<std::shared_ptr<Routine>> failed;
