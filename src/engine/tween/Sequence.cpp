@@ -59,6 +59,10 @@ void SequenceCore::OnLoop() {
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->tween->Rewind();
 }
 
+void SequenceCore::OnEnd() {
+    for (const Part& part : parts) part.tween->Drop();
+}
+
 }  // namespace detail
 
 std::shared_ptr<detail::TweenCore> Sequence::Take(const Tween& part) {
@@ -67,6 +71,7 @@ std::shared_ptr<detail::TweenCore> Sequence::Take(const Tween& part) {
     if (taken->parent || taken->state != detail::TweenCore::State::Waiting) {
         throw std::logic_error("A tween joins a sequence only once, and before it starts");
     }
+    if (taken->speedBased) throw std::logic_error("A speed-based tween has no length to place in a sequence");
     return taken;
 }
 

@@ -21,6 +21,7 @@ protected:
     void OnStart() override;
     void Apply(float progress, int loop) override;
     void OnLoop() override;
+    void OnEnd() override;
 
 private:
     struct Part {
@@ -36,7 +37,8 @@ private:
 }  // namespace detail
 
 /// Tweens and calls on one timeline, made by Tweens::NewSequence. A part's own delay and loops count inside it; an
-/// endless part counts as one loop. A sequence loops by restarting: its parts go back to their start values.
+/// endless part counts as one loop, and a speed-based one cannot be placed. A sequence loops by restarting: its parts
+/// go back to their start values. Parts that have not played when it is killed or dropped are dropped with it.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -132,6 +132,7 @@ Task<> TweenCore::Done() {
 
 void TweenCore::Finish(State end) {
     state = end;
+    OnEnd();
     // Callbacks often hold the tween's own handle; letting go of them breaks that cycle.
     const auto completed = std::exchange(onComplete, nullptr);
     const auto killed = std::exchange(onKill, nullptr);

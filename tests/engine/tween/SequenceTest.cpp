@@ -79,12 +79,25 @@ TEST_F(SequenceTest, APartWhoseObjectDiesIsSkippedAndTheRestPlays) {
     EXPECT_THAT(notes, testing::ElementsAre("box 19"));
 }
 
+TEST_F(SequenceTest, KillingASequenceEndsItsUnplayedPartsWithoutTheirCallbacks) {
+    Tween later = Tweens::Scale(box, 2, 0.5f).OnComplete(Note("later")).OnKill(Note("later killed"));
+    Sequence sequence = Tweens::NewSequence();
+    sequence.AppendInterval(0.5f).Append(later).OnKill(Note("sequence killed"));
+    sandbox.RunFrames(3);
+    sequence.Kill();
+    EXPECT_FALSE(later.IsActive());
+    sandbox.Run(2);
+    EXPECT_THAT(notes, testing::ElementsAre("sequence killed 3"));
+    EXPECT_FLOAT_EQ(box.LocalScale().x, 1);
+}
+
 TEST_F(SequenceTest, ATweenJoinsOnlyOneSequence) {
     Tween part = Tweens::Scale(box, 2, 1);
     Sequence first = Tweens::NewSequence();
     first.Append(part);
     EXPECT_THROW(Tweens::NewSequence().Append(part), std::logic_error);
     EXPECT_FALSE(Tweens::IsTweening(box)) << "a part is the sequence's, not found by target";
+    EXPECT_THROW(first.Append(Tweens::MoveLocal(box, Axis::X, 1, 2).SetSpeedBased()), std::logic_error);
 }
 
 }  // namespace
