@@ -1,4 +1,4 @@
-#include "engine/assets/Node.h"
+#include "engine/assets/Fields.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Ease.h"
 #include "support/Sandbox.h"
@@ -73,7 +73,20 @@ TEST(Curve, PassesThroughItsKeysAndFollowsItsTangents) {
     EXPECT_FLOAT_EQ(Curve().Evaluate(0.4f), 0.4f);
 }
 
+/// How designers write a fade.
+struct FadeSettings {
+    Ease ease = Ease::OutQuad;
+    Curve curve;
+
+    DESIGNER_FIELDS(ease, curve)
+};
+
 TEST(Curve, ReadsFromDataAndRejectsKeysOutOfOrder) {
+    FadeSettings settings;
+    ReadFields(settings, Node::Parse("{ease: OutBack, curve: [[0, 1], [1, 0]]}"));
+    EXPECT_EQ(settings.ease, Ease::OutBack);
+    EXPECT_FLOAT_EQ(settings.curve.Evaluate(1), 0);
+
     const Curve curve = Curve::FromData(Node::Parse("[[0, 0, 0, 2], [1, 1, 0]]"));
     ASSERT_EQ(curve.Keys().size(), 2u);
     EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 2);
