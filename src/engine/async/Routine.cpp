@@ -119,21 +119,12 @@ void Scheduler::DropAll() {
             routine->awaiters.clear();
         }
     }
-    LogErrors(true);
+    LogUnclaimedErrors();
 }
 
-void Scheduler::LogUnclaimedErrors() { LogErrors(false); }
-
-void Scheduler::LogErrors(bool all) {
-    // Logging may make a routine fail, which joins the list for the next time.
-    auto list = std::exchange(failed, {});
-    for (auto& routine : list) {
-        if (routine->errorClaimed) continue;
-        if (all || routine.use_count() == 1) {
-            Log::Exception("a routine", routine->error);
-        } else {
-            failed.push_back(std::move(routine));
-        }
+void Scheduler::LogUnclaimedErrors() {
+    for (const auto& routine : std::exchange(failed, {})) {
+        if (!routine->errorClaimed) Log::Exception("a routine", routine->error);
     }
 }
 

@@ -69,14 +69,11 @@ public:
     void Run(ResumePoint point);
     void DropOrphans();
     void DropAll();
-    /// Logs the errors that no awaiter took and that nothing can take any more: no handle to their task is left.
+    /// Logs the errors that no awaiter has taken. DropOrphans calls it: an error has until the end of its frame.
     void LogUnclaimedErrors();
 
 private:
     friend class Routine;
-
-    /// With `all`, also those whose task someone still holds.
-    void LogErrors(bool all);
 
     std::vector<std::shared_ptr<Routine>> routines;
     std::vector<std::shared_ptr<Routine>> failed;

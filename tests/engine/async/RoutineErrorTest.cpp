@@ -53,27 +53,13 @@ TEST_F(RoutineErrorTest, AnErrorReachesTheAwaiterThroughAChain) {
     }
 }
 
-TEST_F(RoutineErrorTest, AnUnclaimedErrorIsLoggedOnce) {
+TEST_F(RoutineErrorTest, AnErrorThatNoAwaiterTookByTheEndOfTheFrameIsLoggedOnce) {
     ExpectError("boiler burst");
     const int lines = Log::ErrorCount();
-    (void)AddBoiler("Source").Burst(1);
+    Task<int> held = AddBoiler("Source").Burst(1);
     sandbox.RunFrames(3);
     EXPECT_EQ(Log::ErrorCount() - lines, 1);
-}
-
-TEST_F(RoutineErrorTest, AnErrorWaitsInAHeldTaskUntilNothingCanClaimIt) {
-    const int lines = Log::ErrorCount();
-    Task<int> claimed = AddBoiler("Claimed").Burst(0);
-    Task<int> forgotten = AddBoiler("Forgotten").Burst(0);
-    sandbox.RunFrames(2);
-    EXPECT_EQ(Log::ErrorCount(), lines);
-    EXPECT_THROW(claimed.await_resume(), std::runtime_error);
-
-    ExpectError("boiler burst");
-    claimed = {};
-    forgotten = {};
-    sandbox.RunFrames();
-    EXPECT_EQ(Log::ErrorCount() - lines, 1);
+    EXPECT_THROW(held.await_resume(), std::runtime_error) << "the task still tells its error";
 }
 
 TEST_F(RoutineErrorTest, AFailedCompletionReachesItsAwaiter) {
