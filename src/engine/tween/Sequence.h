@@ -56,6 +56,36 @@ public:
     Sequence& AppendCallback(std::function<void()> action);
     Sequence& InsertCallback(float at, std::function<void()> action);
 
+    // The settings of every tween, for chains that end in a Sequence.
+    Sequence& SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return *this;
+    }
+    Sequence& SetLoops(int count, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(count, type);
+        return *this;
+    }
+    Sequence& SetRealTime(bool real = true) {
+        Tween::SetRealTime(real);
+        return *this;
+    }
+    Sequence& SetTarget(const Tracked& object) {
+        Tween::SetTarget(object);
+        return *this;
+    }
+    Sequence& BindTo(const Tracked& object) {
+        Tween::BindTo(object);
+        return *this;
+    }
+    Sequence& OnComplete(std::function<void()> action) {
+        Tween::OnComplete(std::move(action));
+        return *this;
+    }
+    Sequence& OnKill(std::function<void()> action) {
+        Tween::OnKill(std::move(action));
+        return *this;
+    }
+
 private:
     detail::SequenceCore* Core() const { return static_cast<detail::SequenceCore*>(core.get()); }
     /// The part's core, checked: a tween can only be placed once, and before it starts.

@@ -49,11 +49,11 @@ TEST_F(SequenceTest, PartsReadTheirStartValuesWhenTheSequenceReachesThem) {
 
 TEST_F(SequenceTest, ALoopingSequenceRestartsItsPartsFromTheirStartValues) {
     int calls = 0;
-    Sequence loop = Tweens::NewSequence();
-    loop.Append(Tweens::MoveLocal(box, Axis::Y, 30, 0.2f))
-        .Append(Tweens::MoveLocal(box, Axis::Y, 0, 0.3f))
-        .AppendCallback([&] { ++calls; })
-        .SetLoops(-1);
+    Sequence loop = Tweens::NewSequence()
+                        .Append(Tweens::MoveLocal(box, Axis::Y, 30, 0.2f))
+                        .Append(Tweens::MoveLocal(box, Axis::Y, 0, 0.3f))
+                        .AppendCallback([&] { ++calls; })
+                        .SetLoops(-1);
     sandbox.Run(1.6f);
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(loop.IsActive());
