@@ -17,7 +17,7 @@ struct Turn {
 /// One shape of a model part: where it sits in the part, its colour and material. The shapes are in shapes/.
 class Primitive {
 public:
-    /// Faces and limbs leave out the foot gradient.
+    /// A primitive taller than this, in its part, darkens towards its foot.
     static constexpr float kGradientHeight = 0.35f;
     /// Segment counts above this are a typing mistake, not a rounder shape.
     static constexpr int kMaxSegments = 64;
@@ -34,7 +34,7 @@ public:
     Vec3 scale{1};
     Color colour;
     Material material;
-    /// A primitive taller than kGradientHeight darkens towards its foot unless this is off.
+    /// Off for faces and limbs, which keep one colour however tall they are.
     bool footGradient = true;
 
     void Validate(const Node& source) const;
@@ -45,6 +45,7 @@ protected:
     /// Fails at `key` when `holds` is false; at the primitive itself when the key was not written.
     static void Require(const Node& source, std::string_view key, bool holds, std::string_view problem);
     static int Segments(int wanted, int least) { return std::clamp(wanted, least, kMaxSegments); }
+    static float Fraction(int step, int steps) { return static_cast<float>(step) / static_cast<float>(steps); }
 };
 
 }  // namespace engine

@@ -32,12 +32,11 @@ void Box::Shape(Surface& surface) const {
     // Rings from the top down: each half of the box sweeps a quarter circle, from the top to the equator and on down.
     for (int half = 0; half < 2; ++half) {
         for (int i = 0; i <= steps; ++i) {
-            const float down = (static_cast<float>(half) + static_cast<float>(i) / steps) * glm::half_pi<float>();
+            const float down = (static_cast<float>(half) + Fraction(i, steps)) * glm::half_pi<float>();
             for (int column = 0; column < columns; ++column) {
                 const int quadrant = (column / (steps + 1)) % 4;
                 const int j = column == columns - 1 ? 0 : column % (steps + 1);
-                const float round =
-                    (static_cast<float>(quadrant) + static_cast<float>(j) / steps) * glm::half_pi<float>();
+                const float round = (static_cast<float>(quadrant) + Fraction(j, steps)) * glm::half_pi<float>();
                 const Vec3 normal{std::sin(down) * std::cos(round), std::cos(down), std::sin(down) * std::sin(round)};
                 const Vec3 corner = inner * Vec3{kCornerX[quadrant], half == 0 ? 1.0f : -1.0f, kCornerZ[quadrant]};
                 const Vec3 position = middle + corner + normal * radius;

@@ -23,11 +23,11 @@ void Capsule::Shape(Surface& surface) const {
     const float length = glm::length(to);
     std::vector<Vec2> profile;
     for (int i = 0; i <= rows; ++i) {
-        const float angle = glm::half_pi<float>() * (static_cast<float>(i) / rows - 1);
+        const float angle = glm::half_pi<float>() * (Fraction(i, rows) - 1);
         profile.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
     for (int i = 0; i <= rows; ++i) {
-        const float angle = glm::half_pi<float>() * static_cast<float>(i) / rows;
+        const float angle = glm::half_pi<float>() * Fraction(i, rows);
         profile.push_back({radius * std::cos(angle), length + radius * std::sin(angle)});
     }
     const auto first = static_cast<std::uint32_t>(surface.Vertices().size());

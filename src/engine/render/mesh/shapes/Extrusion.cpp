@@ -95,11 +95,11 @@ void Extrusion::Shape(Surface& surface) const {
         }
     };
     for (int k = 0; k <= steps; ++k) {
-        const float angle = glm::half_pi<float>() * static_cast<float>(k) / steps;
+        const float angle = glm::half_pi<float>() * Fraction(k, steps);
         ring(round * std::sin(angle), -round * (1 - std::cos(angle)), std::cos(angle), std::sin(angle));
     }
     for (int k = 0; k <= steps; ++k) {
-        const float angle = glm::half_pi<float>() * static_cast<float>(k) / steps;
+        const float angle = glm::half_pi<float>() * Fraction(k, steps);
         ring(round * std::cos(angle), -(thick - round) - round * std::sin(angle), -std::sin(angle), std::cos(angle));
     }
     surface.JoinRings(rings, 2 * (steps + 1), count + 1);

@@ -17,10 +17,10 @@ constexpr float kLeastRadius = 1e-4f;
 void Sphere::Shape(Surface& surface) const {
     const int around = Segments(segments, 3);
     const float open = Clamp01(cut);
-    const int rows = std::max(kLeastRows, RoundToInt(around * kRowsPerSegment * (1 - open)));
+    const int rows = std::max(kLeastRows, RoundToInt(static_cast<float>(around) * kRowsPerSegment * (1 - open)));
     std::vector<Vec2> profile;
     for (int i = 0; i <= rows; ++i) {
-        const float angle = glm::pi<float>() * (open + (1 - open) * static_cast<float>(i) / rows);
+        const float angle = glm::pi<float>() * (open + (1 - open) * Fraction(i, rows));
         profile.push_back({std::max(0.0f, std::sin(angle)), -std::cos(angle)});
     }
     const auto first = static_cast<std::uint32_t>(surface.Vertices().size());

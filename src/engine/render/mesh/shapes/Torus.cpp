@@ -10,10 +10,10 @@ void Torus::Shape(Surface& surface) const {
     const float sweep = glm::two_pi<float>() * Clamp01(arc);
     const auto first = static_cast<std::uint32_t>(surface.Vertices().size());
     for (int i = 0; i <= around; ++i) {
-        const float u = static_cast<float>(i) / around;
+        const float u = Fraction(i, around);
         const Vec3 out{std::cos(sweep * u), 0, std::sin(sweep * u)};
         for (int j = 0; j <= tube; ++j) {
-            const float v = static_cast<float>(j) / tube;
+            const float v = Fraction(j, tube);
             const float turn = glm::two_pi<float>() * v;
             const Vec3 normal = out * std::cos(turn) + kUp * std::sin(turn);
             surface.Add(out * radius + normal * thickness, normal, {u, v});
