@@ -20,7 +20,8 @@ public:
     /// Shows another model from now on, with every part back at rest. A faulty model throws and changes nothing.
     void SetModel(Asset<Model> other);
 
-    /// How a part is moved about its pivot, for clips that animate rigid parts. Throws for a part the model lacks.
+    /// How a part is moved about its pivot, for clips that animate rigid parts: a vertex of the part is drawn at
+    /// object matrix * translate(pivot) * pose * translate(-pivot) * position. Throws for a part the model lacks.
     void SetPartPose(int part, const Mat4& pose);
     const Mat4& PartPose(int part) const;
     /// One for each part of the model, at rest the identity.
