@@ -10,6 +10,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/WalkableArea.h"
+#include "engine/render/mesh/ModelView.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
+    types.Add<ModelView>();
 }
 
 }  // namespace engine
