@@ -10,6 +10,10 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/WalkableArea.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RoomLights.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/render/mesh/ModelView.h"
 
 namespace engine {
@@ -20,6 +24,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
     types.Add<ModelView>();
+    types.Add<Lighting, RoomLights, ParticleEmitter, WorldSprite>();
 }
 
 }  // namespace engine

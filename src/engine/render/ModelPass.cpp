@@ -1,0 +1,215 @@
+#include "engine/render/ModelPass.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/PartMatrices.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+namespace {
+
+/// A model no taller than this lies on the floor and is lit as floor: straight from the baked maps.
+constexpr float kFlatHeight = 0.25f;
+/// Parts of people swing out of their resting bounds.
+constexpr float kCullMargin = 1.2f;
+/// Opaque textures cut out their transparent pixels; see-through groups keep every faint one.
+constexpr float kOpaqueAlphaCut = 0.5f;
+constexpr float kSeeThroughAlphaCut = 0.004f;
+constexpr int kTexelsPerMatrix = 4;
+
+std::string Defines(int variant) {
+    std::string defines;
+    if (variant & 1) defines += "#define PERSON\n";
+    if (variant & 2) defines += "#define TEXTURED\n";
+    if (variant & 4) defines += "#define FLAT\n";
+    if (variant & 8) defines += "#define OUTLINE\n";
+    return defines;
+}
+
+float Scale(const Mat4& matrix) {
+    return std::max({glm::length(Vec3{matrix[0]}), glm::length(Vec3{matrix[1]}), glm::length(Vec3{matrix[2]})});
+}
+
+}  // namespace
+
+ModelPass::ModelPass() {
+    glGenTextures(1, &matrixTexture);
+    glBindTexture(GL_TEXTURE_2D, matrixTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+ModelPass::~ModelPass() { glDeleteTextures(1, &matrixTexture); }
+
+ShaderProgram& ModelPass::Program(int variant) {
+    std::unique_ptr<ShaderProgram>& program = programs[variant];
+    if (!program)
+        program = std::make_unique<ShaderProgram>(Defines(variant), Shaders::kModelVertex, Shaders::kModelFragment);
+    return *program;
+}
+
+void ModelPass::Collect(const std::vector<const ModelView*>& models, const Frustum& frustum, const FrameView& view,
+                        RenderStats& stats) {
+    batches.clear();
+    seeThrough.clear();
+    people.clear();
+    std::unordered_map<const Model*, std::size_t> batchOf;
+    for (const ModelView* shown : models) {
+        const std::shared_ptr<Model>& model = shown->ModelAsset().Shared();
+        if (!model || model->Parts().empty()) continue;
+        const Mat4& world = shown->GetObject().WorldMatrix();
+        const Bounds& bounds = model->GetBounds();
+        const Vec3 centre{world * Vec4{bounds.Center(), 1}};
+        const float radius = glm::length(bounds.Size()) * 0.5f * Scale(world) * kCullMargin;
+        if (!frustum.Sees(centre, radius)) {
+            ++stats.culled;
+            continue;
+        }
+        auto [found, added] = batchOf.try_emplace(model.get(), batches.size());
+        if (added) {
+            GpuModel& gpu = gpuModels.Get(model, [](const Model& from) { return std::make_unique<GpuModel>(from); });
+            batches.push_back({model, &gpu, {}, 0});
+        }
+        batches[found->second].instances.push_back(shown);
+        if (model->person) {
+            const Vec3 size = bounds.Size() * Scale(world);
+            people.push_back({Vec3{world[3]}, std::max(size.x, size.z), size.y});
+        }
+    }
+
+    int matrices = 0;
+    for (Batch& batch : batches) {
+        batch.firstMatrix = matrices;
+        matrices += int(batch.instances.size()) * batch.gpu->PartCount();
+    }
+    const int rows = std::max(1, (matrices + Shaders::kMatricesPerRow - 1) / Shaders::kMatricesPerRow);
+    matrixTexels.assign(std::size_t(rows) * Shaders::kMatricesPerRow * kTexelsPerMatrix, Vec4{0});
+    for (const Batch& batch : batches) {
+        const int parts = batch.gpu->PartCount();
+        for (std::size_t instance = 0; instance < batch.instances.size(); ++instance) {
+            const ModelView& shown = *batch.instances[instance];
+            const int first = batch.firstMatrix + int(instance) * parts;
+            for (int part = 0; part < parts; ++part) {
+                const Mat4 matrix = PartMatrix(shown, part);
+                std::copy(&matrix[0], &matrix[0] + kTexelsPerMatrix, &matrixTexels[std::size_t(first + part) * 4]);
+            }
+            for (const GpuModel::Group& group : batch.gpu->Groups()) {
+                if (!group.transparent) continue;
+                const Vec3 centre{shown.GetObject().WorldMatrix() * Vec4{batch.model->GetBounds().Center(), 1}};
+                seeThrough.push_back({glm::distance(centre, view.eye), &batch, &group, first});
+            }
+        }
+        stats.instances += int(batch.instances.size());
+    }
+    glBindTexture(GL_TEXTURE_2D, matrixTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Shaders::kMatricesPerRow * kTexelsPerMatrix, rows, 0, GL_RGBA, GL_FLOAT,
+                 matrixTexels.data());
+    // Equal distances keep the order they were found in, so that a still picture does not flicker.
+    std::sort(seeThrough.begin(), seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.matrix != b.matrix ? a.matrix < b.matrix : a.group < b.group;
+    });
+}
+
+int ModelPass::VariantOf(const Model& model, const GpuModel::Group& group) const {
+    int variant = 0;
+    if (model.person) variant |= kPerson;
+    if (group.material && group.material->GetKind() == Material::Kind::Textured) variant |= kTextured;
+    if (!model.person && model.GetBounds().Size().y <= kFlatHeight) variant |= kFlat;
+    return variant;
+}
+
+Texture* ModelPass::TextureFor(const Material& material) {
+    try {
+        const std::shared_ptr<Picture>& picture = Asset<Picture>(material.texture).Shared();
+        if (!picture) return nullptr;
+        return &textures.Get(
+            picture, [](const Picture& from) { return std::make_unique<Texture>(from.Image(), Texture::Options{}); });
+    } catch (const std::exception& error) {
+        // Reported once: the address is cached as faulty by nobody else, so remember it here.
+        static Static<std::vector<std::string>> reported;
+        if (std::find(reported->begin(), reported->end(), material.texture) == reported->end()) {
+            reported->push_back(material.texture);
+            Log::Error(fmt::format("texture '{}' cannot be drawn: {}", material.texture, error.what()));
+        }
+        return nullptr;
+    }
+}
+
+void ModelPass::DrawGroup(const FrameView& view, const Batch& batch, const GpuModel::Group& group, int firstMatrix,
+                          int instances, int variant, RenderStats& stats) {
+    if ((variant & kTextured) && !TextureFor(*group.material)) variant &= ~kTextured;
+    ShaderProgram& program = Program(variant);
+    if (!program.IsValid()) return;
+    view.Apply(program);
+    Vec2 uvScale{1}, uvOffset{0};
+    if (variant & kTextured) {
+        TextureFor(*group.material)->Bind(0);
+        uvScale = group.material->uvScale;
+        uvOffset = glm::fract(group.material->uvScroll * view.time);
+    }
+    program.Set("uUvScale", uvScale);
+    program.Set("uUvOffset", uvOffset);
+    program.Set("uFirstMatrix", firstMatrix);
+    program.Set("uPartCount", batch.gpu->PartCount());
+    program.Set("uAlphaCut", group.transparent ? kSeeThroughAlphaCut : kOpaqueAlphaCut);
+    batch.gpu->Bind();
+    glDrawElementsInstanced(GL_TRIANGLES, group.indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(std::size_t(group.firstIndex) * sizeof(std::uint32_t)),
+                            instances);
+    stats.Count(1, group.indexCount / 3 * instances);
+}
+
+void ModelPass::DrawOpaque(const FrameView& view, RenderStats& stats) {
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, matrixTexture);
+    for (bool peopleNow : {true, false}) {
+        for (const Batch& batch : batches) {
+            if (batch.model->person != peopleNow) continue;
+            for (const GpuModel::Group& group : batch.gpu->Groups()) {
+                if (group.transparent) continue;
+                DrawGroup(view, batch, group, batch.firstMatrix, int(batch.instances.size()),
+                          VariantOf(*batch.model, group), stats);
+            }
+        }
+    }
+}
+
+void ModelPass::DrawOutlines(const FrameView& view, RenderStats& stats) {
+    ShaderProgram& program = Program(kOutline);
+    if (!program.IsValid()) return;
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, matrixTexture);
+    glCullFace(GL_FRONT);
+    view.Apply(program);
+    program.Set("uUvScale", Vec2{1});
+    program.Set("uUvOffset", Vec2{0});
+    for (const Batch& batch : batches) {
+        if (!batch.model->outline) continue;
+        program.Set("uFirstMatrix", batch.firstMatrix);
+        program.Set("uPartCount", batch.gpu->PartCount());
+        batch.gpu->Bind();
+        // The opaque groups lie first, so one draw covers them all.
+        const int opaqueIndices = batch.gpu->OpaqueTriangles() * 3;
+        const int instances = int(batch.instances.size());
+        glDrawElementsInstanced(GL_TRIANGLES, opaqueIndices, GL_UNSIGNED_INT, nullptr, instances);
+        stats.Count(1, batch.gpu->OpaqueTriangles() * instances);
+    }
+    glCullFace(GL_BACK);
+}
+
+void ModelPass::DrawTransparent(const FrameView& view, RenderStats& stats) {
+    if (seeThrough.empty()) return;
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, matrixTexture);
+    for (const SeeThrough& entry : seeThrough) {
+        DrawGroup(view, *entry.batch, *entry.group, entry.matrix, 1, VariantOf(*entry.batch->model, *entry.group),
+                  stats);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include <SDL_image.h>
+
+#include "RenderFixture.h"
+#include "engine/render/RoomLights.h"
+
+namespace engine {
+namespace {
+
+// A pale floor 8 units wide, and a blue block 2 x 2 x 1 on it at the centre.
+const Sandbox::Files kRoomFiles = {
+    {"models/test/Floor.yaml",
+     "parts:\n  Floor:\n    - {type: Box, size: [8, 0.1, 8], bevel: 0, colour: \"#FBE6C8\"}\n"},
+    {"models/test/Block.yaml", "parts:\n  Block:\n    - {type: Box, size: [2, 1, 2], bevel: 0, colour: \"#4F63C9\"}\n"},
+};
+constexpr std::string_view kRoom =
+    "children:\n"
+    "  Floor: {ModelView: {model: test/Floor}}\n"
+    "  Block: {ModelView: {model: test/Block}}\n";
+
+Color Hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1}; }
+
+/// Pixels of a 64 x 64 picture of the 10 x 10 units round the origin, seen from above: x grows to the right, and z
+/// towards the top of the picture.
+Color AtUnits(const RgbaImage& image, float x, float z) {
+    const int column = int((x + 5) / 10 * float(image.width));
+    const int row = int((5 - z) / 10 * float(image.height));
+    return image.At(column, row);
+}
+
+TEST_F(RenderTest, ShowsSunlitTopsInTheirOwnColourAndShadowsAwayFromTheSun) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(std::string(kRoom));
+    const RgbaImage image = Render();
+    ASSERT_EQ(image.width, 64);
+
+    EXPECT_TRUE(Near(AtUnits(image, 0, 0), Hex(0x4F63C9), 0.08f)) << "the top of the block";
+    const Color openFloor = AtUnits(image, -3, -3);
+    EXPECT_TRUE(Near(openFloor, Hex(0xFBE6C8), 0.08f)) << "the floor far from the block";
+    // The sun stands to the left and behind, so the block's shadow falls to its right and towards the viewer's top.
+    const Color shaded = AtUnits(image, 1.4f, 1.3f);
+    EXPECT_LT(Brightness(shaded), Brightness(openFloor) - 0.08f) << "the floor in the block's shadow";
+    EXPECT_TRUE(Near(AtUnits(image, -4.8f, 4.8f), Color{0.55f, 0.80f, 0.42f}, 0.02f)) << "the background";
+}
+
+TEST_F(RenderTest, DarkensARoomWhoseLightsAreOut) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(std::string(kRoom));
+    Object& room = game.Spawn("at: [-3, 0, -3]\nRoomLights: {size: [2, 2], lit: true}\n");
+    const Color lit = Render().At(12, 52);
+    room.Get<RoomLights>()->lit = false;
+    const Color dark = Render().At(12, 52);
+    EXPECT_LT(Brightness(dark), Brightness(lit) * 0.7f);
+    EXPECT_GT(dark.b, dark.r) << "night is blue";
+    EXPECT_TRUE(Near(Render().At(40, 52), Hex(0xFBE6C8), 0.08f)) << "outside the room";
+}
+
+TEST_F(RenderTest, DrawsOnlyTheBackgroundWithoutACamera) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kRoom));
+    const RgbaImage image = Render(16);
+    EXPECT_TRUE(Near(image.At(8, 8), Color{0.55f, 0.80f, 0.42f}, 0.01f));
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+}
+
+TEST_F(RenderTest, WritesTheFrameAsPng) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(std::string(kRoom));
+    game.RunFrames(1);
+    const std::filesystem::path file = game.DataFolder() / "frame.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(file, {40, 30}));
+    SDL_Surface* read = IMG_Load(file.string().c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, 40);
+    EXPECT_EQ(read->h, 30);
+    SDL_FreeSurface(read);
+
+    ExpectError("cannot draw a picture of 0 x 30");
+    EXPECT_FALSE(renderer->SaveScreenshot(file, {0, 30}));
+}
+
+}  // namespace
+}  // namespace engine
