@@ -83,7 +83,9 @@ void WorldQuads::DrawBlobs(const FrameView& view, const std::vector<ModelPass::P
     glEnable(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     stats.Count(1, blobs.Draw());
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
