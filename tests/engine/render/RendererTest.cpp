@@ -56,6 +56,20 @@ TEST_F(RenderTest, DarkensARoomWhoseLightsAreOut) {
     EXPECT_TRUE(Near(Render().At(40, 52), Hex(0xFBE6C8), 0.08f)) << "outside the room";
 }
 
+TEST_F(RenderTest, BlendsSeeThroughModelsFromBackToFront) {
+    Sandbox& game = Start({
+        {"models/test/RedGlass.yaml", "parts:\n  Glass:\n    - {type: Box, size: [4, 0.1, 4], colour: \"#FF000080\"}\n"},
+        {"models/test/BlueGlass.yaml", "parts:\n  Glass:\n    - {type: Box, size: [4, 0.1, 4], colour: \"#0000FF80\"}\n"},
+    });
+    game.Spawn(std::string(kTopCamera));
+    // The nearer pane is found first, so that drawing in the order found would put it underneath.
+    game.Spawn("at: [0, 2, 0]\nModelView: {model: test/BlueGlass}\n");
+    game.Spawn("at: [0, 1, 0]\nModelView: {model: test/RedGlass}\n");
+    const Color seen = AtUnits(Render(), 0, 0);
+    EXPECT_GT(seen.b, seen.r + 0.1f) << "the blue pane lies on top";
+    EXPECT_GT(seen.r, 0.15f) << "the red one shows through";
+}
+
 TEST_F(RenderTest, DrawsOnlyTheBackgroundWithoutACamera) {
     Sandbox& game = Start(kRoomFiles);
     game.Spawn(std::string(kRoom));
