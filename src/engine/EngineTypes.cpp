@@ -13,6 +13,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RoomLights.h"
+#include "engine/render/TextureSwap.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/render/mesh/ModelView.h"
 
@@ -24,7 +25,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
     types.Add<ModelView>();
-    types.Add<Lighting, RoomLights, ParticleEmitter, WorldSprite>();
+    types.Add<Lighting, RoomLights, ParticleEmitter, WorldSprite, TextureSwap>();
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/PartMatrices.h"
+#include "engine/render/SceneContents.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/TextureSwap.h"
 
 namespace engine {
 
@@ -38,6 +40,7 @@ float Scale(const Mat4& matrix) {
 
 ModelPass::ModelPass() {
     glGenTextures(1, &matrixTexture);
+    glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, matrixTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -52,13 +55,14 @@ ShaderProgram& ModelPass::Program(int variant) {
     return *program;
 }
 
-void ModelPass::Collect(const std::vector<const ModelView*>& models, const Frustum& frustum, const FrameView& view,
+void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, const FrameView& view,
                         RenderStats& stats) {
     batches.clear();
     seeThrough.clear();
     people.clear();
-    std::unordered_map<const Model*, std::size_t> batchOf;
-    for (const ModelView* shown : models) {
+    // Copies with swapped pictures are batched by their swaps as well as their model.
+    std::map<std::pair<const Model*, const void*>, std::size_t> batchOf;
+    for (const ModelView* shown : contents.models) {
         const std::shared_ptr<Model>& model = shown->ModelAsset().Shared();
         if (!model || model->Parts().empty()) continue;
         const Mat4& world = shown->GetObject().WorldMatrix();
@@ -69,10 +73,12 @@ void ModelPass::Collect(const std::vector<const ModelView*>& models, const Frust
             ++stats.culled;
             continue;
         }
-        auto [found, added] = batchOf.try_emplace(model.get(), batches.size());
+        const auto swapped = contents.swaps.find(&shown->GetObject());
+        const std::vector<const TextureSwap*>* swaps = swapped == contents.swaps.end() ? nullptr : &swapped->second;
+        auto [found, added] = batchOf.try_emplace({model.get(), swaps}, batches.size());
         if (added) {
             GpuModel& gpu = gpuModels.Get(model, [](const Model& from) { return std::make_unique<GpuModel>(from); });
-            batches.push_back({model, &gpu, {}, 0});
+            batches.push_back({model, &gpu, {}, 0, swaps});
         }
         batches[found->second].instances.push_back(shown);
         if (model->person) {
@@ -105,6 +111,7 @@ void ModelPass::Collect(const std::vector<const ModelView*>& models, const Frust
         }
         stats.instances += int(batch.instances.size());
     }
+    glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, matrixTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Shaders::kMatricesPerRow * kTexelsPerMatrix, rows, 0, GL_RGBA, GL_FLOAT,
                  matrixTexels.data());
@@ -123,18 +130,27 @@ int ModelPass::VariantOf(const Model& model, const GpuModel::Group& group) const
     return variant;
 }
 
-Texture* ModelPass::TextureFor(const Material& material) {
+Texture* ModelPass::TextureFor(const Batch& batch, const Material& material) {
+    if (batch.swaps) {
+        for (const TextureSwap* swap : *batch.swaps) {
+            if (swap->from == material.texture && swap->to) return Upload(swap->to, swap->to.Address());
+        }
+    }
+    return Upload(Asset<Picture>(material.texture), material.texture);
+}
+
+Texture* ModelPass::Upload(const Asset<Picture>& asset, const std::string& address) {
     try {
-        const std::shared_ptr<Picture>& picture = Asset<Picture>(material.texture).Shared();
+        const std::shared_ptr<Picture>& picture = asset.Shared();
         if (!picture) return nullptr;
         return &textures.Get(
             picture, [](const Picture& from) { return std::make_unique<Texture>(from.Image(), Texture::Options{}); });
     } catch (const std::exception& error) {
         // Reported once: the address is cached as faulty by nobody else, so remember it here.
         static Static<std::vector<std::string>> reported;
-        if (std::find(reported->begin(), reported->end(), material.texture) == reported->end()) {
-            reported->push_back(material.texture);
-            Log::Error(fmt::format("texture '{}' cannot be drawn: {}", material.texture, error.what()));
+        if (std::find(reported->begin(), reported->end(), address) == reported->end()) {
+            reported->push_back(address);
+            Log::Error(fmt::format("texture '{}' cannot be drawn: {}", address, error.what()));
         }
         return nullptr;
     }
@@ -142,13 +158,14 @@ Texture* ModelPass::TextureFor(const Material& material) {
 
 void ModelPass::DrawGroup(const FrameView& view, const Batch& batch, const GpuModel::Group& group, int firstMatrix,
                           int instances, int variant, RenderStats& stats) {
-    if ((variant & kTextured) && !TextureFor(*group.material)) variant &= ~kTextured;
+    Texture* texture = variant & kTextured ? TextureFor(batch, *group.material) : nullptr;
+    if (!texture) variant &= ~kTextured;
     ShaderProgram& program = Program(variant);
     if (!program.IsValid()) return;
     view.Apply(program);
     Vec2 uvScale{1}, uvOffset{0};
     if (variant & kTextured) {
-        TextureFor(*group.material)->Bind(0);
+        texture->Bind(0);
         uvScale = group.material->uvScale;
         uvOffset = glm::fract(group.material->uvScroll * view.time);
     }

@@ -16,6 +16,8 @@ namespace engine {
 
 class Frustum;
 class ModelView;
+class TextureSwap;
+struct SceneContents;
 
 /// Draws the models of a frame: every model that is seen is one instance of its shared model, and each look of a
 /// model (see GpuModel) is one instanced draw for all of them. The part matrices of all instances go into one float
@@ -27,8 +29,7 @@ public:
     ~ModelPass();
 
     /// Leaves out what the frustum does not see, and uploads the matrices of the rest.
-    void Collect(const std::vector<const ModelView*>& models, const Frustum& frustum, const FrameView& view,
-                 RenderStats& stats);
+    void Collect(const SceneContents& contents, const Frustum& frustum, const FrameView& view, RenderStats& stats);
     /// People first, then the rest, as the outline and the floor marks expect.
     void DrawOpaque(const FrameView& view, RenderStats& stats);
     void DrawOutlines(const FrameView& view, RenderStats& stats);
@@ -50,6 +51,8 @@ private:
         GpuModel* gpu = nullptr;
         std::vector<const ModelView*> instances;
         int firstMatrix = 0;
+        /// Null for copies that print the model's own pictures.
+        const std::vector<const TextureSwap*>* swaps = nullptr;
     };
     struct SeeThrough {
         float distance = 0;
@@ -62,7 +65,8 @@ private:
     int VariantOf(const Model& model, const GpuModel::Group& group) const;
     void DrawGroup(const FrameView& view, const Batch& batch, const GpuModel::Group& group, int firstMatrix,
                    int instances, int variant, RenderStats& stats);
-    Texture* TextureFor(const Material& material);
+    Texture* TextureFor(const Batch& batch, const Material& material);
+    Texture* Upload(const Asset<Picture>& picture, const std::string& address);
 
     UploadCache<Model, GpuModel> gpuModels;
     UploadCache<Picture, Texture> textures;

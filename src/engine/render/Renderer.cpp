@@ -8,6 +8,7 @@
 #include "engine/render/ModelPass.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SceneContents.h"
+#include "engine/render/ShadowBakes.h"
 #include "engine/render/ShadowMaps.h"
 #include "engine/render/WorldQuads.h"
 #include "engine/render/gl/FrameTargets.h"
@@ -55,16 +56,6 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
-void Renderer::RebakeShadows(std::optional<Bounds> area) {
-    if (!area) {
-        bakeWanted = true;
-    } else if (patchWanted) {
-        patchWanted = Bounds{glm::min(patchWanted->min, area->min), glm::max(patchWanted->max, area->max)};
-    } else {
-        patchWanted = area;
-    }
-}
-
 bool Renderer::Draw(Vec2 size) {
     const int width = RoundToInt(size.x), height = RoundToInt(size.y);
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
@@ -98,17 +89,15 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
     if (!contents.camera) return;
 
     std::vector<const void*> scenes(World::LoadedScenes().begin(), World::LoadedScenes().end());
-    if (scenes != bakedScenes) bakeWanted = true;
+    const ShadowBakes::Due due = Service<ShadowBakes>().Take();
     Log::Catching("baking the shadow", [&] {
-        if (bakeWanted || !shadows->IsBaked()) {
+        if (due.everywhere || scenes != bakedScenes || !shadows->IsBaked()) {
             shadows->Bake(contents.models, light);
-        } else if (patchWanted) {
-            shadows->Bake(contents.models, light, patchWanted);
+        } else if (due.patch) {
+            shadows->Bake(contents.models, light, due.patch);
         }
     });
     bakedScenes = std::move(scenes);
-    bakeWanted = false;
-    patchWanted.reset();
 
     const float delta = Time::Delta();
     time += delta;
@@ -125,7 +114,7 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
     glDisable(GL_BLEND);
     shadows->Bind();
     Log::Catching("drawing the models", [&] {
-        models->Collect(contents.models, Frustum(view.viewProjection), view, stats);
+        models->Collect(contents, Frustum(view.viewProjection), view, stats);
         models->DrawOpaque(view, stats);
         quads->DrawBlobs(view, models->People(), stats);
         models->DrawOutlines(view, stats);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/render/RenderStats.h"
@@ -43,9 +43,7 @@ public:
     void SetOverlay(std::function<void(Vec2 drawableSize)> draw) { overlay = std::move(draw); }
     void SetSamples(int count) { samples = count; }
 
-    /// Bakes the shadow of the fixed models again, everywhere or over a patch (after an unlock placed new furniture).
-    /// A newly loaded or unloaded scene bakes everywhere by itself.
-    void RebakeShadows(std::optional<Bounds> area = std::nullopt);
+    // The shadow is baked again as Service<ShadowBakes>() asks, and whenever the loaded scenes change.
 
     /// The last frame's counts; also kept as Service<RenderStats>() for the game's stats.
     const RenderStats& Stats() const { return stats; }
@@ -62,10 +60,8 @@ private:
     std::function<void(Vec2)> overlay;
     RenderStats stats;
     int samples = kDefaultSamples;
-    /// The scenes the shadow was baked for, and a patch asked for since.
+    /// The scenes the shadow was baked for.
     std::vector<const void*> bakedScenes;
-    bool bakeWanted = true;
-    std::optional<Bounds> patchWanted;
     float time = 0;
 };
 

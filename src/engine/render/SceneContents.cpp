@@ -6,6 +6,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RoomLights.h"
+#include "engine/render/TextureSwap.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/render/mesh/ModelView.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,8 @@ void SceneContents::Visit(const Object& object) {
             emitters.push_back(emitter);
         } else if (auto* sprite = dynamic_cast<const WorldSprite*>(found)) {
             sprites.push_back(sprite);
+        } else if (auto* swap = dynamic_cast<const TextureSwap*>(found)) {
+            swaps[&object].push_back(swap);
         }
     }
     if (ownCamera) {

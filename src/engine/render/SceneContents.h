@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -11,6 +12,7 @@ class Lighting;
 class ModelView;
 class Object;
 class ParticleEmitter;
+class TextureSwap;
 class WorldSprite;
 
 /// What the renderer draws this frame, found by walking the active objects of every loaded scene and the kept ones.
@@ -24,6 +26,8 @@ struct SceneContents {
     std::vector<Vec4> darkRooms;
     std::vector<ParticleEmitter*> emitters;
     std::vector<const WorldSprite*> sprites;
+    /// By the object whose model they change.
+    std::unordered_map<const Object*, std::vector<const TextureSwap*>> swaps;
 
     void Gather();
 

@@ -2,6 +2,8 @@
 
 #include "RenderFixture.h"
 #include "engine/render/RoomLights.h"
+#include "engine/render/ShadowBakes.h"
+#include "engine/render/TextureSwap.h"
 
 namespace engine {
 namespace {
@@ -56,10 +58,50 @@ TEST_F(RenderTest, DarkensARoomWhoseLightsAreOut) {
     EXPECT_TRUE(Near(Render().At(40, 52), Hex(0xFBE6C8), 0.08f)) << "outside the room";
 }
 
+TEST_F(RenderTest, KeepsTheBakedShadowUntilItsPatchIsBakedAgain) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kTopCamera));
+    Object& room = game.Spawn(std::string(kRoom));
+    const float shaded = Brightness(AtUnits(Render(), 1.4f, 1.3f));
+    room.Find("Block")->Destroy();
+    EXPECT_NEAR(Brightness(AtUnits(Render(), 1.4f, 1.3f)), shaded, 0.01f)
+        << "the shadow is baked, not drawn each frame";
+    Service<ShadowBakes>().Patch(Bounds{{-1, 0, -1}, {1, 1, 1}});
+    const Color cleared = AtUnits(Render(), 1.4f, 1.3f);
+    EXPECT_TRUE(Near(cleared, Hex(0xFBE6C8), 0.08f));
+}
+
+TEST_F(RenderTest, SwapsAPictureOnOneCopyOfAModel) {
+    auto square = [](std::string_view fill) {
+        return fmt::format(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\" width=\"4\" height=\"4\">"
+            "<rect width=\"4\" height=\"4\" fill=\"{}\"/></svg>",
+            fill);
+    };
+    Sandbox& game = Start({
+        {"textures/test/Green.svg", square("#4FD35F")},
+        {"textures/test/Violet.svg", square("#8F86E0")},
+        {"models/test/Sign.yaml",
+         "parts:\n  Sign:\n    - {type: Box, size: [3, 0.1, 3], bevel: 0, material: {texture: test/Green}}\n"},
+    });
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn("at: [-2.5, 0, 0]\nModelView: {model: test/Sign}\n");
+    Object& swapped = game.Spawn(
+        "at: [2.5, 0, 0]\nModelView: {model: test/Sign}\nTextureSwap: {from: test/Green, to: test/Violet}\n");
+    RgbaImage image = Render();
+    EXPECT_TRUE(Near(AtUnits(image, -2.5f, 0), Hex(0x4FD35F), 0.08f));
+    EXPECT_TRUE(Near(AtUnits(image, 2.5f, 0), Hex(0x8F86E0), 0.08f));
+
+    swapped.Get<TextureSwap>()->to = Asset<Picture>("test/Green");
+    EXPECT_TRUE(Near(AtUnits(Render(), 2.5f, 0), Hex(0x4FD35F), 0.08f));
+}
+
 TEST_F(RenderTest, BlendsSeeThroughModelsFromBackToFront) {
     Sandbox& game = Start({
-        {"models/test/RedGlass.yaml", "parts:\n  Glass:\n    - {type: Box, size: [4, 0.1, 4], colour: \"#FF000080\"}\n"},
-        {"models/test/BlueGlass.yaml", "parts:\n  Glass:\n    - {type: Box, size: [4, 0.1, 4], colour: \"#0000FF80\"}\n"},
+        {"models/test/RedGlass.yaml",
+         "parts:\n  Glass:\n    - {type: Box, size: [4, 0.1, 4], colour: \"#FF000080\"}\n"},
+        {"models/test/BlueGlass.yaml",
+         "parts:\n  Glass:\n    - {type: Box, size: [4, 0.1, 4], colour: \"#0000FF80\"}\n"},
     });
     game.Spawn(std::string(kTopCamera));
     // The nearer pane is found first, so that drawing in the order found would put it underneath.

@@ -2,6 +2,15 @@
 
 namespace engine {
 
+namespace {
+/// Uploads bind on the unit of material pictures, which every textured draw binds again, so that the shadow maps and
+/// the instance matrices on the other units stay bound in the middle of a pass.
+void BindForUpload(GLuint name) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+}  // namespace
+
 Texture::Texture(const RgbaImage& image, Options options) : options(options) {
     Make(image.width, image.height, image.pixels.data());
 }
@@ -10,7 +19,7 @@ Texture::Texture(int width, int height, Options options) : options(options) { Ma
 
 void Texture::Make(int width, int height, const void* pixels) {
     glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    BindForUpload(name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -25,7 +34,7 @@ Texture::~Texture() { glDeleteTextures(1, &name); }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {
     if (width <= 0 || height <= 0) return;
-    glBindTexture(GL_TEXTURE_2D, name);
+    BindForUpload(name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
