@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/assets/Node.h"
 
@@ -27,9 +29,17 @@ SurfacePtr LoadSvg(const std::filesystem::path& file, int width, int height) {
     return SurfacePtr{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
 }
 
+/// Looked for before the file reaches the rasteriser, which reports other files only by an error it keeps for good.
+bool LooksLikeSvg(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return text.find("<svg") != std::string::npos;
+}
+
 }  // namespace
 
 std::shared_ptr<Picture> Picture::FromFile(const std::filesystem::path& file) {
+    if (!LooksLikeSvg(file)) throw DataError(fmt::format("{}: not an SVG picture", file.string()));
     SurfacePtr natural = LoadSvg(file, 0, 0);
     if (!natural || natural->w <= 0 || natural->h <= 0) {
         throw DataError(fmt::format("{}: not a picture that can be drawn: {}", file.string(), SDL_GetError()));

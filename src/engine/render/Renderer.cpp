@@ -136,7 +136,7 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
 }
 
 void Renderer::DrawFrame(Vec2 drawableSize) {
-    if (Draw(drawableSize)) targets->Present(0);
+    if (Draw(drawableSize)) targets->Present(0, targets->Width(), targets->Height());
 }
 
 RgbaImage Renderer::RenderImage(Vec2 size) {

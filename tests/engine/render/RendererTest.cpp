@@ -4,6 +4,7 @@
 #include "engine/render/RoomLights.h"
 #include "engine/render/ShadowBakes.h"
 #include "engine/render/TextureSwap.h"
+#include "engine/render/gl/Gl.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,23 @@ TEST_F(RenderTest, DrawsOnlyTheBackgroundWithoutACamera) {
     const RgbaImage image = Render(16);
     EXPECT_TRUE(Near(image.At(8, 8), Color{0.55f, 0.80f, 0.42f}, 0.01f));
     EXPECT_EQ(renderer->Stats().drawCalls, 0);
+}
+
+TEST_F(RenderTest, PresentsTheFrameInTheWindowsFramebuffer) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(std::string(kRoom));
+    game.RunFrames(1);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    renderer->DrawFrame({64, 64});
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    // The offscreen context's own surface is small: it shows the bottom left corner, which is background.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::uint8_t pixel[4] = {};
+    glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_TRUE(
+        Near(Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f}, Color{0.55f, 0.80f, 0.42f}, 0.02f));
 }
 
 TEST_F(RenderTest, WritesTheFrameAsPng) {
