@@ -1,6 +1,7 @@
 #include "engine/render/ModelPass.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -87,6 +88,7 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
         }
     }
 
+    ChooseOutlined(view.eye);
     int matrices = 0;
     for (Batch& batch : batches) {
         batch.firstMatrix = matrices;
@@ -120,6 +122,40 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.matrix != b.matrix ? a.matrix < b.matrix : a.group < b.group;
     });
+}
+
+void ModelPass::ChooseOutlined(Vec3 eye) {
+    std::vector<float> distances;
+    for (Batch& batch : batches) {
+        if (!batch.model->outline) continue;
+        // Equal distances keep the order found, so that a still picture stays the same.
+        std::vector<std::pair<float, std::size_t>> order;
+        for (std::size_t i = 0; i < batch.instances.size(); ++i) {
+            order.emplace_back(glm::distance(batch.instances[i]->Position(), eye), i);
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<const ModelView*> sorted;
+        for (const auto& [distance, index] : order) {
+            sorted.push_back(batch.instances[index]);
+            distances.push_back(distance);
+        }
+        batch.instances = std::move(sorted);
+    }
+    float farthest = std::numeric_limits<float>::max();
+    if (int(distances.size()) > kMostOutlined) {
+        std::nth_element(distances.begin(), distances.begin() + (kMostOutlined - 1), distances.end());
+        farthest = distances[kMostOutlined - 1];
+    }
+    int left = kMostOutlined;
+    for (Batch& batch : batches) {
+        if (!batch.model->outline) continue;
+        batch.outlined = 0;
+        for (const ModelView* view : batch.instances) {
+            if (left == 0 || glm::distance(view->Position(), eye) > farthest) break;
+            ++batch.outlined;
+            --left;
+        }
+    }
 }
 
 int ModelPass::VariantOf(const Model& model, const GpuModel::Group& group) const {
@@ -206,13 +242,13 @@ void ModelPass::DrawOutlines(const FrameView& view, RenderStats& stats) {
     program.Set("uUvScale", Vec2{1});
     program.Set("uUvOffset", Vec2{0});
     for (const Batch& batch : batches) {
-        if (!batch.model->outline) continue;
+        if (!batch.model->outline || batch.outlined == 0) continue;
         program.Set("uFirstMatrix", batch.firstMatrix);
         program.Set("uPartCount", batch.gpu->PartCount());
         batch.gpu->Bind();
         // The opaque groups lie first, so one draw covers them all.
         const int opaqueIndices = batch.gpu->OpaqueTriangles() * 3;
-        const int instances = int(batch.instances.size());
+        const int instances = batch.outlined;
         glDrawElementsInstanced(GL_TRIANGLES, opaqueIndices, GL_UNSIGNED_INT, nullptr, instances);
         stats.Count(1, batch.gpu->OpaqueTriangles() * instances);
     }

@@ -24,6 +24,9 @@ struct SceneContents;
 /// texture a frame. See-through groups are drawn one instance at a time, back to front.
 class ModelPass {
 public:
+    /// In a crowd only the nearest this many keep their outline, which doubles their triangles.
+    static constexpr int kMostOutlined = 15;
+
     ModelPass();
     ModelPass(const ModelPass&) = delete;
     ~ModelPass();
@@ -53,6 +56,8 @@ private:
         int firstMatrix = 0;
         /// Null for copies that print the model's own pictures.
         const std::vector<const TextureSwap*>* swaps = nullptr;
+        /// The first this many instances, the nearest, are outlined.
+        int outlined = 0;
     };
     struct SeeThrough {
         float distance = 0;
@@ -62,6 +67,8 @@ private:
     };
 
     ShaderProgram& Program(int variant);
+    /// Sorts the copies of outlined models nearest first and chooses those that keep their outline.
+    void ChooseOutlined(Vec3 eye);
     int VariantOf(const Model& model, const GpuModel::Group& group) const;
     void DrawGroup(const FrameView& view, const Batch& batch, const GpuModel::Group& group, int firstMatrix,
                    int instances, int variant, RenderStats& stats);

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/ModelPass.h"
 #include "engine/render/mesh/Model.h"
 
 namespace engine {
@@ -43,6 +44,18 @@ TEST_F(RenderTest, DrawsEachLookOfAModelOnceForAllItsCopies) {
     game.Spawn("at: [-3, 0, 3]\nModelView: {model: test/Sign}\n");
     Render();
     EXPECT_EQ(renderer->Stats().drawCalls, 4 + 2);
+}
+
+TEST_F(RenderTest, OutlinesOnlyTheNearestPeopleOfACrowd) {
+    Sandbox& game = Start(kFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(
+        "children:\n  Guest: {ModelView: {model: test/Person}, at: [-4, 0, -4], repeat: {count: 20, step: [0.4, 0, "
+        "0.4]}}\n");
+    Render();
+    const int person = Triangles("test/Person");
+    const int blobs = 20 * 2 * 2;
+    EXPECT_EQ(renderer->Stats().triangles, 20 * person + ModelPass::kMostOutlined * person + blobs);
 }
 
 TEST_F(RenderTest, LeavesOutWhatTheCameraCannotSee) {
