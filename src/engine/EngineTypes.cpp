@@ -10,6 +10,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/WalkableArea.h"
+#include "engine/render/LightGlow.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RoomLights.h"
@@ -25,7 +26,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
     types.Add<ModelView>();
-    types.Add<Lighting, RoomLights, ParticleEmitter, WorldSprite, TextureSwap>();
+    types.Add<Lighting, RoomLights, LightGlow, ParticleEmitter, WorldSprite, TextureSwap>();
 }
 
 }  // namespace engine

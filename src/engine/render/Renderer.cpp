@@ -130,6 +130,7 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
     Log::Catching("drawing particles and sprites", [&] {
         quads->DrawParticles(view, contents.emitters, stats);
         quads->DrawSprites(view, contents.sprites, stats);
+        quads->DrawGlows(view, contents.glows, stats);
         if (World::IsRunning()) quads->DrawLines(view, Service<DebugLines>(), stats);
     });
     glDisable(GL_DEPTH_TEST);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/render/LightGlow.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RoomLights.h"
@@ -44,6 +45,8 @@ void SceneContents::Visit(const Object& object) {
             emitters.push_back(emitter);
         } else if (auto* sprite = dynamic_cast<const WorldSprite*>(found)) {
             sprites.push_back(sprite);
+        } else if (auto* glow = dynamic_cast<const LightGlow*>(found)) {
+            glows.push_back(glow);
         } else if (auto* swap = dynamic_cast<const TextureSwap*>(found)) {
             swaps[&object].push_back(swap);
         }

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class LightGlow;
 class Lighting;
 class ModelView;
 class Object;
@@ -26,6 +27,7 @@ struct SceneContents {
     std::vector<Vec4> darkRooms;
     std::vector<ParticleEmitter*> emitters;
     std::vector<const WorldSprite*> sprites;
+    std::vector<const LightGlow*> glows;
     /// By the object whose model they change.
     std::unordered_map<const Object*, std::vector<const TextureSwap*>> swaps;
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/LightGlow.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/WorldSprite.h"
@@ -159,6 +160,23 @@ void WorldQuads::DrawSprites(const FrameView& view, const std::vector<const Worl
         texture->Bind(0);
         stats.Count(1, quads.Draw());
     }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void WorldQuads::DrawGlows(const FrameView& view, const std::vector<const LightGlow*>& glows, RenderStats& stats) {
+    if (glows.empty() || !dotProgram.IsValid()) return;
+    quads.Clear();
+    for (const LightGlow* glow : glows) {
+        const Color& c = glow->colour;
+        AddFacingQuad(quads, view, glow->Position(), glow->size, {c.r, c.g, c.b, c.a}, 1);
+    }
+    dotProgram.Use();
+    dotProgram.Set("uViewProjection", view.viewProjection);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDepthMask(GL_FALSE);
+    stats.Count(1, quads.Draw());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -11,6 +11,7 @@
 namespace engine {
 
 class DebugLines;
+class LightGlow;
 class ParticleEmitter;
 class WorldSprite;
 
@@ -26,6 +27,8 @@ public:
     void DrawParticles(const FrameView& view, const std::vector<ParticleEmitter*>& emitters, RenderStats& stats);
     /// Back to front; a run of sprites that share a picture is one draw.
     void DrawSprites(const FrameView& view, const std::vector<const WorldSprite*>& sprites, RenderStats& stats);
+    /// Added to what lies behind, last of all.
+    void DrawGlows(const FrameView& view, const std::vector<const LightGlow*>& glows, RenderStats& stats);
     void DrawLines(const FrameView& view, const DebugLines& lines, RenderStats& stats);
 
 private:

@@ -157,3 +157,32 @@ TEST_F(RenderTest, WritesTheFrameAsPng) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RenderTest, DrawsSpritesParticlesAndGlowsOverTheWorld) {
+    Sandbox& game = Start({{"textures/test/Navy.svg",
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\" "
+                            "width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\" "
+                            "fill=\"#37336E\"/></svg>"}});
+    game.Spawn(std::string(kTopCamera));
+    // A ring filled halfway round, clockwise from the top: its right half shows.
+    game.Spawn("at: [2.5, 1, 2.5]\nWorldSprite: {picture: test/Navy, size: 3, fill: 0.5}\n");
+    game.Spawn(
+        "at: [-2.5, 1, -2.5]\nParticleEmitter: {burst: 1, speed: 0, gravity: 0, lifetime: 100, size: 2, "
+        "endColour: \"#FFFFFF\"}\n");
+    game.Spawn("at: [-2.5, 1, 2.5]\nLightGlow: {size: 3, colour: \"#403020\"}\n");
+    const RgbaImage image = Render();
+    const Color background{0.55f, 0.80f, 0.42f};
+    EXPECT_TRUE(Near(AtUnits(image, 3.2f, 2.5f), Color{0x37 / 255.0f, 0x33 / 255.0f, 0x6E / 255.0f}, 0.02f));
+    EXPECT_TRUE(Near(AtUnits(image, 1.8f, 2.5f), background, 0.02f));
+    EXPECT_TRUE(Near(AtUnits(image, -2.5f, -2.5f), Color{1, 1, 1}, 0.02f)) << "the particle";
+    const Color glow = AtUnits(image, -2.5f, 2.5f);
+    EXPECT_NEAR(glow.r, background.r + 0x40 / 255.0f, 0.03f) << "the glow adds its colour";
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);
+    EXPECT_EQ(renderer->Stats().particles, 1);
+}
+
+}  // namespace
+}  // namespace engine
