@@ -21,8 +21,8 @@ struct FrameView {
     Vec3 focus{0};
     LightSettings light;
     std::vector<Vec4> darkRooms;
-    /// Seconds since the renderer began, for scrolling textures.
-    float time = 0;
+    /// Game seconds, for scrolling textures.
+    double time = 0;
 
     /// Sets the uniforms that the programs of the model pass read.
     void Apply(ShaderProgram& program) const;

@@ -1,6 +1,7 @@
 #include "engine/render/ModelPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_map>
 
@@ -203,7 +204,10 @@ void ModelPass::DrawGroup(const FrameView& view, const Batch& batch, const GpuMo
     if (variant & kTextured) {
         texture->Bind(0);
         uvScale = group.material->uvScale;
-        uvOffset = glm::fract(group.material->uvScroll * view.time);
+        // In double, so that a long session does not make the scroll stutter.
+        const Vec2 scroll = group.material->uvScroll;
+        uvOffset = {float(std::fmod(double(scroll.x) * view.time, 1.0)),
+                    float(std::fmod(double(scroll.y) * view.time, 1.0))};
     }
     program.Set("uUvScale", uvScale);
     program.Set("uUvOffset", uvOffset);

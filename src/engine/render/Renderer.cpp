@@ -67,6 +67,10 @@ bool Renderer::Draw(Vec2 size) {
         return false;
     }
     stats = {};
+    // Particles and debug lines follow game time, however many frames ran between two pictures.
+    const double now = World::IsRunning() ? Time::Now() : 0;
+    sinceLastPicture = float(std::clamp(now - lastPicture, 0.0, double(Time::kLongestFrame)));
+    lastPicture = now;
     SceneContents contents;
     contents.Gather();
     targets->BindWorld();
@@ -76,7 +80,7 @@ bool Renderer::Draw(Vec2 size) {
     targets->Resolve();
     if (World::IsRunning()) {
         Service<RenderStats>() = stats;
-        Service<DebugLines>().Age(Time::Delta());
+        Service<DebugLines>().Age(sinceLastPicture);
     }
     return true;
 }
@@ -99,12 +103,10 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
     });
     bakedScenes = std::move(scenes);
 
-    const float delta = Time::Delta();
-    time += delta;
     FrameView view = ViewFrom(*contents.camera, size);
     view.light = light;
     view.darkRooms = std::move(contents.darkRooms);
-    view.time = time;
+    view.time = Time::Now();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -125,7 +127,7 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     });
-    for (ParticleEmitter* emitter : contents.emitters) emitter->Advance(delta);
+    for (ParticleEmitter* emitter : contents.emitters) emitter->Advance(sinceLastPicture);
     glDisable(GL_CULL_FACE);
     Log::Catching("drawing particles and sprites", [&] {
         quads->DrawParticles(view, contents.emitters, stats);

@@ -62,7 +62,8 @@ private:
     int samples = kDefaultSamples;
     /// The scenes the shadow was baked for.
     std::vector<const void*> bakedScenes;
-    float time = 0;
+    double lastPicture = 0;
+    float sinceLastPicture = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include "RenderFixture.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/RoomLights.h"
 #include "engine/render/ShadowBakes.h"
 #include "engine/render/TextureSwap.h"
@@ -182,6 +183,45 @@ TEST_F(RenderTest, DrawsSpritesParticlesAndGlowsOverTheWorld) {
     EXPECT_NEAR(glow.r, background.r + 0x40 / 255.0f, 0.03f) << "the glow adds its colour";
     EXPECT_EQ(renderer->Stats().drawCalls, 3);
     EXPECT_EQ(renderer->Stats().particles, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RenderTest, ScrollsAPictureAcrossItsSurface) {
+    Sandbox& game = Start({
+        {"textures/test/Halves.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 4\" width=\"8\" "
+         "height=\"4\"><rect width=\"4\" height=\"4\" fill=\"#4FD35F\"/><rect x=\"4\" "
+         "width=\"4\" height=\"4\" fill=\"#37336E\"/></svg>"},
+        {"models/test/Belt.yaml",
+         "parts:\n  Belt:\n    - {type: Box, size: [8, 0.1, 4], bevel: 0, "
+         "material: {texture: test/Halves, uvScroll: [0.5, 0]}}\n"},
+    });
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn("ModelView: {model: test/Belt}\n");
+    const float before = AtUnits(Render(), -2, 0).g;
+    game.Run(1);
+    const float after = AtUnits(Render(), -2, 0).g;
+    EXPECT_GT(std::abs(after - before), 0.3f) << "half the picture has moved past";
+}
+
+TEST_F(RenderTest, DrawsDebugLinesForTheirTime) {
+    Sandbox& game = Start();
+    game.Spawn(std::string(kTopCamera));
+    Service<DebugLines>().Ray({-4, 1, 0}, {1, 0, 0}, 8, Color{1, 0, 1, 1});
+    Service<DebugLines>().Add({0, 1, -4}, {0, 1, 4}, Color{1, 0, 1, 1}, 0.5f);
+    // Thin lines are smoothed by the multisampling: they only lean towards their colour.
+    auto magenta = [](const Color& seen) { return seen.g < 0.5f && seen.r > 0.7f; };
+    RgbaImage image = Render();
+    EXPECT_TRUE(magenta(AtUnits(image, -2, 0)));
+    EXPECT_TRUE(magenta(AtUnits(image, 0, 2)));
+    image = Render();
+    EXPECT_FALSE(magenta(AtUnits(image, -2, 0))) << "a line for no time shows once";
+    EXPECT_TRUE(magenta(AtUnits(image, 0, 2)));
 }
 
 }  // namespace
