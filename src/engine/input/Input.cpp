@@ -99,7 +99,7 @@ private:
             return true;
         }
         touches.push_back({.finger = finger, .position = position, .start = position, .pressed = true});
-        if (logged) Log::Info(fmt::format("Input: finger {} down at ({:.0f}, {:.0f})", finger, position.x, position.y));
+        if (logged) Log::Info(fmt::format("Input: finger {} down at ({:.1f}, {:.1f})", finger, position.x, position.y));
         return true;
     }
 
@@ -109,7 +109,7 @@ private:
         if (touch->pressed) return false;
         touch->position = position;
         touch->released = true;
-        if (logged) Log::Info(fmt::format("Input: finger {} up at ({:.0f}, {:.0f})", finger, position.x, position.y));
+        if (logged) Log::Info(fmt::format("Input: finger {} up at ({:.1f}, {:.1f})", finger, position.x, position.y));
         return true;
     }
 

@@ -158,8 +158,8 @@ TEST(Touches, AreLoggedWhenAsked) {
     Input::InjectRelease(Input::kMouseFinger, {30, 40});
     game.RunFrames();
     Log::SetSink(std::move(before));
-    EXPECT_THAT(lines, testing::ElementsAre("Input: finger -1 down at (10, 21)", "Input: key Escape down",
-                                            "Input: finger -1 up at (30, 40)"));
+    EXPECT_THAT(lines, testing::ElementsAre("Input: finger -1 down at (10.2, 20.7)", "Input: key Escape down",
+                                            "Input: finger -1 up at (30.0, 40.0)"));
 }
 
 TEST(Touches, StartAfreshWithEachApplication) {
