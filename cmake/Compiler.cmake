@@ -18,8 +18,9 @@ add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        depend_mode=true)
+    # Settings go through the environment: ccache before 4.8 takes no key=value arguments.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=true ${CCACHE})
 endif()
 
 option(VACANCY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

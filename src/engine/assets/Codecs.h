@@ -68,7 +68,8 @@ struct Codec {
 
 template <class T>
 struct Codec<Ref<T>> {
-    static_assert(sizeof(T) > 0, "Include the header of a referenced type where the type that refers to it is registered");
+    static_assert(sizeof(T) > 0,
+                  "Include the header of a referenced type where the type that refers to it is registered");
 
     static Tracked* PickFrom(Object& object) {
         if constexpr (std::same_as<T, Object>) {

@@ -21,10 +21,10 @@
 ///   std::shared_ptr<Base>, written `{type: Derived, ...}` (see TypeRegistry::AddChoice);
 ///   std::vector, std::optional or OrderedMap of these.
 /// A type with a method `void Validate(const Node& source)` has it called after its fields were read.
-#define DESIGNER_FIELDS(...)                              \
-public:                                                   \
-    template <class FieldVisitor>                         \
-    void VisitFields(FieldVisitor& visitFields) {         \
+#define DESIGNER_FIELDS(...)                                  \
+public:                                                       \
+    template <class FieldVisitor>                             \
+    void VisitFields(FieldVisitor& visitFields) {             \
         visitFields(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
     }
 

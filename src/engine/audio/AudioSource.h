@@ -12,7 +12,7 @@ public:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
 
-    /// From the clip's start.
+    /// From the clip's start. A disabled source, or one without a clip, logs an error and stays silent.
     void Play();
     void Stop();
     void Pause() { paused = true; }
@@ -33,9 +33,15 @@ public:
 private:
     friend class AudioMixer;
 
+    void Start();
+
     float time = 0;
     bool playing = false;
     bool paused = false;
+    /// Play was called since the mixer last looked.
+    bool restart = false;
+    /// The mixer has it on its list.
+    bool listed = false;
 
     DESIGNER_FIELDS(clip, volume, pitch, spatialBlend, loop, mute, playOnEnable)
 };
@@ -46,6 +52,7 @@ public:
     void OnEnable() override;
 };
 
+/// Scales every sound, 0 to 1.
 float MasterVolume();
 void SetMasterVolume(float volume);
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-NAMED_ENUM(HapticKind, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact);
+NAMED_ENUM(HapticKind, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact,
+           SoftImpact);
 
 /// Reached as Service<Haptics>(). The host listens, and shakes the device if it can.
 struct Haptics {

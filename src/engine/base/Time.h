@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -29,7 +30,16 @@ void SetScale(float scale);
 
 /// The wall clock, which is virtual when the application was given a start date.
 DateTime UtcNow();
+/// Equal to UtcNow on a virtual clock.
 DateTime LocalNow();
+
+namespace detail {
+/// The application's side of the clock.
+void Start(std::optional<DateTime> virtualStart);
+/// A frame that took `realSeconds`; a stall counts as kLongestFrame. Returns how many fixed steps are due.
+int BeginFrame(float realSeconds);
+void SetInFixedStep(bool inside);
+}  // namespace detail
 
 }  // namespace Time
 }  // namespace engine

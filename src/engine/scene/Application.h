@@ -14,13 +14,13 @@ namespace engine {
 
 /// The points of a frame at which engine systems run, in order. Behaviours and routines run in between.
 enum class Phase {
-    Input,       // then finished loads, OnStart, and OnFixedStep before each physics step
-    Physics,     // once for each fixed step; then OnFrame and routines
+    Input,    // then finished loads, OnStart, and OnFixedStep before each physics step
+    Physics,  // once for each fixed step; then OnFrame and routines
     Tweens,
     Agents,
-    Animators,   // then OnLateFrame
-    Cameras,     // then end-of-frame routines and destruction
-    Presentation // layout, particles, sound: whatever follows the frame's final state
+    Animators,    // then OnLateFrame
+    Cameras,      // then end-of-frame routines and destruction
+    Presentation  // layout, particles, sound: whatever follows the frame's final state
 };
 
 struct ApplicationSettings {

@@ -86,16 +86,20 @@ private:
 
     void Create();
     void SyncRunning();
-    void Call(void (Behaviour::*hook)());
+    /// Runs a hook; what it throws is logged under the hook's name.
+    void Call(void (Behaviour::*hook)(), std::string_view name);
 
     Object* object = nullptr;
     std::uint8_t hooks = 0;
+    /// The frame lists that should visit it, and those that still hold it: they let go only between frames.
     std::uint8_t listedFor = 0;
+    std::uint8_t presentIn = 0;
     bool enabled = true;
     bool created = false;
     bool started = false;
     bool running = false;
-    bool dying = false;
+    bool dying = false;  ///< removal is due at the end of the frame
+    bool ended = false;  ///< OnDisable and OnDestroy are over; it never runs again
 };
 
 }  // namespace engine

@@ -153,8 +153,12 @@ private:
     std::vector<Behaviour*> Collect(Filter filter, Search search, std::size_t limit = SIZE_MAX) const;
     Behaviour& Adopt(std::unique_ptr<Behaviour> behaviour, std::uint8_t hooks);
     static void Wake(Behaviour& behaviour);
-    Object& Top();
+    /// The scene root above the object, or its outermost ancestor when it is in no scene.
+    const Object& Top() const;
+    /// Moves the object under `newParent` (never null), keeping its local or its world transform.
+    void MoveUnder(Object& newParent, Keep keep);
     void Link(Object* newParent);
+    void Unlink();
     void SyncActive();
     void Invalidate();
     void Refresh() const;
@@ -174,6 +178,7 @@ private:
     bool active = true;
     bool isScene = false;
     bool doomed = false;
+    bool dismantling = false;  ///< inactive for good: its destruction has begun
 };
 
 inline const std::string& Behaviour::Name() const { return object->Name(); }
