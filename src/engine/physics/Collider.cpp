@@ -54,9 +54,10 @@ void Collider::SetBlocking(bool value) {
 
 Shape Collider::WorldShape() const {
     const Object& object = GetObject();
+    // Read first, whatever the scale: a transform that nobody reads tells of no further moves.
+    const Vec3 worldCenter = object.ToWorld(center);
     const Vec3 scale = glm::abs(object.WorldScale());
     if (scale.x == 0 || scale.y == 0 || scale.z == 0 || !IsUsable(scale)) return {};
-    const Vec3 worldCenter = object.ToWorld(center);
     if (!IsUsable(worldCenter)) return {};
     const Vec3 right = object.Right();
     const Vec2 flatRight = Normalized(Vec2{right.x, right.z});
