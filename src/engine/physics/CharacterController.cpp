@@ -63,7 +63,9 @@ void CharacterController::Move(Vec3 delta) {
     Vec3 end = start + delta;
     if (!shape.IsEmpty()) {
         // The floor first, so that the walls are met at the height the walker ends at.
-        const float below = start.y - shape.Bottom();
+        // From the collider's own numbers, not the shape's, so that a walker on the floor stands at exactly 0.
+        const float scaleY = std::abs(object.WorldScale().y);
+        const float below = std::max(std::abs(height) * scaleY * 0.5f, shape.radius) - center.y * scaleY;
         end.y = std::max(end.y, Physics::kFloorHeight + below);
         const float bottom = end.y - below + kFootClearance;
         const float top = end.y - below + (shape.Top() - shape.Bottom());

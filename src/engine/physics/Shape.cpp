@@ -185,7 +185,8 @@ bool Overlap(const Shape& a, const Shape& b) {
 }
 
 std::optional<Push> PushOut(const Shape& obstacle, Vec2 point, float radius, float bottom, float top) {
-    if (obstacle.IsEmpty() || Gap(bottom, top, obstacle.Bottom(), obstacle.Top()) > 0) return std::nullopt;
+    // Ranges that only meet do not count, so that what stands on a solid is not pushed off it.
+    if (obstacle.IsEmpty() || obstacle.Top() <= bottom || obstacle.Bottom() >= top) return std::nullopt;
     if (obstacle.kind == Shape::Kind::Round) {
         const Vec2 offset = point - Horizontal(obstacle.center);
         const float reach = radius + obstacle.radius;

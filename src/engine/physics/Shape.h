@@ -35,7 +35,7 @@ struct Shape {
 bool Overlap(const Shape& a, const Shape& b);
 
 /// How far a disc of `radius` at `point` (x, z) must go, and which way, to stop overlapping `obstacle` in the
-/// horizontal plane. Only an obstacle that reaches into the height range counts.
+/// horizontal plane. Only an obstacle that reaches into the height range, not merely up to it, counts.
 struct Push {
     Vec2 normal{0};
     float depth = 0;
