@@ -117,7 +117,6 @@ void PhysicsWorld::Step() {
     }
 
     RefreshMoved();
-    std::vector<std::uint32_t> batch;
     batch.swap(moved);
     for (const std::uint32_t id : batch) proxies[id].queued = false;
     exits.clear();
@@ -125,6 +124,7 @@ void PhysicsWorld::Step() {
     for (const std::uint32_t id : batch) {
         if (proxies[id].collider) UpdateContacts(id);
     }
+    batch.clear();
     std::vector<Pending> staying;
     for (const Stay& stay : stays) {
         if (stay.since < steps) staying.push_back({proxies[stay.trigger].collider, proxies[stay.other].collider});
@@ -187,9 +187,11 @@ void PhysicsWorld::UpdateContacts(std::uint32_t id) {
 
     const std::uint32_t stillTouching = NextMark();
     for (const std::uint32_t other : found) proxies[other].mark = stillTouching;
-    const std::vector<std::uint32_t> before = proxies[id].touching;
-    for (const std::uint32_t other : before) {
-        if (proxies[other].mark == stillTouching) continue;
+    leaving.clear();
+    for (const std::uint32_t other : proxies[id].touching) {
+        if (proxies[other].mark != stillTouching) leaving.push_back(other);
+    }
+    for (const std::uint32_t other : leaving) {
         exits.push_back(pending(other));
         Untouch(id, other);
     }

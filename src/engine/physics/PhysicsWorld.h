@@ -76,7 +76,10 @@ private:
     std::vector<DroppedBody*> awake;
     SpatialGrid triggers;
     SpatialGrid solids;
+    // Kept between steps only to save allocations.
+    std::vector<std::uint32_t> batch;
     std::vector<std::uint32_t> found;
+    std::vector<std::uint32_t> leaving;
     std::vector<Shape> obstacles;
     std::vector<Pending> exits, enters;
     std::uint64_t steps = 0;
