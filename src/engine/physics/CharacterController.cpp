@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,6 +18,7 @@ constexpr float kGroundTolerance = 0.01f;
 constexpr float kFootClearance = 0.01f;
 /// A step is at most this part of the radius, so that no wall is thin enough to be walked through.
 constexpr float kStepPerRadius = 0.5f;
+/// Ten units for the usual walker: far more than a frame's walk. A longer jump may pass a thin wall.
 constexpr int kMostSteps = 64;
 /// Enough for a corner of two walls, and for a third that leans on them.
 constexpr int kPushRounds = 4;
@@ -62,17 +64,20 @@ void CharacterController::Move(Vec3 delta) {
     const Shape shape = WorldShape();
     Vec3 end = start + delta;
     if (!shape.IsEmpty()) {
-        // The floor first, so that the walls are met at the height the walker ends at.
-        // From the collider's own numbers, not the shape's, so that a walker on the floor stands at exactly 0.
+        // The floor first, so that the walls are met at the height the walker ends at. The height of the feet comes
+        // from the collider's own numbers, not from the shape, so that a walker on the floor stands at exactly 0.
         const float scaleY = std::abs(object.WorldScale().y);
         const float below = std::max(std::abs(height) * scaleY * 0.5f, shape.radius) - center.y * scaleY;
         end.y = std::max(end.y, Physics::kFloorHeight + below);
         const float bottom = end.y - below + kFootClearance;
         const float top = end.y - below + (shape.Top() - shape.Bottom());
 
+        // Heights are left to PushOut, which knows where the walker ends up.
         engine::Bounds area = shape.GetBounds();
         area.min = glm::min(area.min, area.min + delta) - Vec3{kSkin};
         area.max = glm::max(area.max, area.max + delta) + Vec3{kSkin};
+        area.min.y = -std::numeric_limits<float>::max();
+        area.max.y = std::numeric_limits<float>::max();
         const std::vector<Shape>& obstacles = Service<PhysicsWorld>().ObstaclesNear(area, object);
 
         const Vec2 offset{shape.center.x - start.x, shape.center.z - start.z};
