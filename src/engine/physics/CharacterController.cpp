@@ -84,7 +84,7 @@ void CharacterController::Move(Vec3 delta) {
         Vec2 point = Vec2{shape.center.x, shape.center.z};
         const Vec2 flat{delta.x, delta.z};
         const float longestStep = std::max(shape.radius * kStepPerRadius, kSmallestMove);
-        const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(flat) / longestStep)), 1, kMostSteps);
+        const int steps = std::clamp(CeilToInt(glm::length(flat) / longestStep), 1, kMostSteps);
         for (int i = 0; i < steps; ++i) {
             const Vec2 before = point;
             point += flat / static_cast<float>(steps);

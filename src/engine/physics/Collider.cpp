@@ -61,7 +61,10 @@ Shape Collider::WorldShape() const {
     if (!IsUsable(worldCenter)) return {};
     const Vec3 right = object.Right();
     const Vec2 flatRight = Normalized(Vec2{right.x, right.z});
-    return MakeShape(worldCenter, scale, flatRight == Vec2{0} || !std::isfinite(flatRight.x) ? Vec2{1, 0} : flatRight);
+    const Shape shape =
+        MakeShape(worldCenter, scale, flatRight == Vec2{0} || !std::isfinite(flatRight.x) ? Vec2{1, 0} : flatRight);
+    // A size that is no number touches nothing, rather than everything or at random.
+    return IsUsable(shape.half) && std::isfinite(shape.radius) && std::isfinite(shape.halfShaft) ? shape : Shape{};
 }
 
 }  // namespace engine

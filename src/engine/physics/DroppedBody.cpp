@@ -107,7 +107,7 @@ bool DroppedBody::Simulate(PhysicsWorld& world) {
 
     const Vec3 travel = velocity * step;
     const float flatTravel = glm::length(Vec2{travel.x, travel.z});
-    const int steps = std::clamp(static_cast<int>(std::ceil(flatTravel / kLongestStep)), 1, kMostSteps);
+    const int steps = std::clamp(CeilToInt(flatTravel / kLongestStep), 1, kMostSteps);
     const Vec3 reach{flatTravel + radius + kSkin, 0, flatTravel + radius + kSkin};
     const Bounds area{Vec3{position.x - reach.x, -kEverywhere, position.z - reach.z},
                       Vec3{position.x + reach.x, kEverywhere, position.z + reach.z}};
