@@ -11,6 +11,8 @@ namespace engine {
 
 /// Finds files under the asset folders. An address is a file's path below its kind's folder, without the extension;
 /// leading folders may be left out as long as only one file matches: "Vfx/Puff" finds templates/effects/Vfx/Puff.yaml.
+/// The folders are searched in the order of ApplicationSettings::assetFolders, and listed once a run, at the first
+/// look-up: a file written later is not seen until the next application.
 namespace AssetFiles {
 
 bool Exists(std::string_view folder, std::string_view address);

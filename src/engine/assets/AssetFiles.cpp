@@ -23,6 +23,13 @@ public:
         fs::path path;
     };
 
+    /// Remembered, as every template field of every object looks its address up.
+    std::vector<const File*>& MatchesOf(std::string_view folder, std::string_view address) {
+        const std::string key = fmt::format("{}:{}", folder, address);
+        const auto known = matches.find(key);
+        return known != matches.end() ? known->second : matches[key] = FindMatches(folder, address);
+    }
+
     const std::vector<File>& FilesIn(std::string_view folder) {
         const auto known = byFolder.find(folder);
         if (known != byFolder.end()) return known->second;
@@ -49,20 +56,25 @@ private:
         return files;
     }
 
+    /// The files that an address may mean: the one of that exact path, or else those whose path ends with it.
+    std::vector<const File*> FindMatches(std::string_view folder, std::string_view address) {
+        std::vector<const File*> exact;
+        std::vector<const File*> below;
+        if (address.empty()) return {};
+        const std::string tail = fmt::format("/{}", address);
+        for (const File& file : FilesIn(folder)) {
+            if (file.address == address) exact.push_back(&file);
+            if (file.address.ends_with(tail)) below.push_back(&file);
+        }
+        return exact.empty() ? below : exact;
+    }
+
     std::map<std::string, std::vector<File>, std::less<>> byFolder;
+    std::map<std::string, std::vector<const File*>, std::less<>> matches;
 };
 
-/// The files that an address may mean: the one of that exact path, or else those whose path ends with it.
-std::vector<const AssetIndex::File*> Matches(std::string_view folder, std::string_view address) {
-    std::vector<const AssetIndex::File*> exact;
-    std::vector<const AssetIndex::File*> below;
-    if (address.empty()) return {};
-    const std::string tail = fmt::format("/{}", address);
-    for (const AssetIndex::File& file : Service<AssetIndex>().FilesIn(folder)) {
-        if (file.address == address) exact.push_back(&file);
-        if (file.address.ends_with(tail)) below.push_back(&file);
-    }
-    return exact.empty() ? below : exact;
+const std::vector<const AssetIndex::File*>& Matches(std::string_view folder, std::string_view address) {
+    return Service<AssetIndex>().MatchesOf(folder, address);
 }
 
 class AssetCache {
@@ -79,7 +91,7 @@ namespace AssetFiles {
 bool Exists(std::string_view folder, std::string_view address) { return Matches(folder, address).size() == 1; }
 
 std::filesystem::path Locate(std::string_view folder, std::string_view address) {
-    const auto matches = Matches(folder, address);
+    const auto& matches = Matches(folder, address);
     if (matches.size() == 1) return matches[0]->path;
     if (matches.empty()) throw DataError(fmt::format("there is no file '{}' in {}", address, folder));
     std::string addresses;

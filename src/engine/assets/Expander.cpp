@@ -91,7 +91,8 @@ Node Expander::ExpandWith(const Node& file, const Node* with, const Node* usedAt
         if (given && !given->IsNull()) {
             scope.params.push_back(*given);
         } else if (!param.IsNull()) {
-            scope.params.push_back(param);
+            // A default may be a sum, or the object's name, but no other parameter.
+            scope.params.push_back(Substitute(param, Scope{{}, name}));
         } else {
             (usedAt ? *usedAt : param).Fail(fmt::format("the parameter '{}' must be set", param.Key()));
         }
@@ -231,8 +232,8 @@ std::vector<Node> Expander::Unroll(const Node& node, const std::string& key, con
     const Vec3 start = firstAt ? Substitute(*firstAt, scope).AsVec3() : Vec3{0};
     for (int i = 0; i < count; ++i) {
         const Vec3 at = start + step * static_cast<float>(i);
-        std::vector<Node> numbers;
-        for (int axis = 0; axis < 3; ++axis) numbers.push_back(rule.WithText(NumberText(at[axis])));
+        std::vector<Node> numbers{rule.WithText(NumberText(at.x)), rule.WithText(NumberText(at.y)),
+                                  rule.WithText(NumberText(at.z))};
         add({rule.WithChildren(Node::Kind::List, std::move(numbers)).WithKey("at")});
     }
     return copies;

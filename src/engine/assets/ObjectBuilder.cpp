@@ -22,15 +22,7 @@ Object& ObjectBuilder::Hidden() {
 }
 
 void ObjectBuilder::Hand(Object& top, Object* parent) {
-    if (parent) {
-        top.SetParent(parent, Object::Keep::Local);
-        return;
-    }
-    // Only a new object knows the way to the active scene; a stand-in leads there and is gone by the end of the frame.
-    Object& standIn = Object::Create("(placing)");
-    top.SetParent(&standIn, Object::Keep::Local);
-    top.SetParent(nullptr, Object::Keep::Local);
-    standIn.Destroy();
+    top.SetParent(parent ? parent : &World::ActiveScene(), Object::Keep::Local);
 }
 
 void ObjectBuilder::Fill(Object& object, const Node& description) {

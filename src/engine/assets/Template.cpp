@@ -1,7 +1,9 @@
 #include "engine/assets/Template.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/assets/Asset.h"
@@ -42,6 +44,15 @@ struct Prototypes {
     }
 };
 
+/// The class name of a behaviour that the registry does not know, for the log.
+std::string ClassName(const Behaviour& behaviour) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(behaviour).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : typeid(behaviour).name();
+    std::free(readable);
+    return name;
+}
+
 /// Copies an object, its behaviours and children; the fields follow once every copy exists.
 class TreeCopier {
 public:
@@ -52,11 +63,10 @@ public:
         copy.SetLocalScale(original.LocalScale());
         if (!original.IsActiveSelf()) copy.SetActive(false);
         for (const auto& behaviour : original.Behaviours()) {
-            const Behaviour& source = *behaviour;
             const TypeRegistry::BehaviourType* type = Service<TypeRegistry>().Find(*behaviour);
             if (!type) {
                 Log::Error(fmt::format("{} on {} is left out of the copy: its type is not registered",
-                                       typeid(source).name(), original.Path()));
+                                       ClassName(*behaviour), original.Path()));
                 continue;
             }
             Behaviour& twin = type->attach(copy);
@@ -86,10 +96,14 @@ private:
 }  // namespace
 
 Object& Clone(Object& original, const Placement& placement) {
-    Object& copy = Object::Create(original.Name(), placement.parent);
+    // A copy placed inside its original is made aside first, or it would find itself among what it copies.
+    Object* parent = placement.parent;
+    const bool inside = parent && (parent == &original || parent->IsInside(original));
+    Object& copy = Object::Create(original.Name(), inside ? &detail::ObjectBuilder::Hidden() : parent);
     TreeCopier copier;
     copier.Copy(original, copy);
     copier.CopyFields();
+    if (inside) detail::ObjectBuilder::Hand(copy, parent);
     if (placement.position) copy.SetPosition(*placement.position);
     if (placement.rotation) copy.SetRotation(*placement.rotation);
     World::WakeTree(copy);

@@ -68,7 +68,12 @@ AudioDevice::~AudioDevice() {
     alcCloseDevice(DeviceOf(device));
 }
 
+void AudioDevice::Use() const {
+    if (alcGetCurrentContext() != ContextOf(context)) alcMakeContextCurrent(ContextOf(context));
+}
+
 AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, float offset) {
+    Use();
     const unsigned buffer = BufferOf(clip);
     if (!buffer) return 0;
     alGetError();
@@ -86,6 +91,7 @@ AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, fl
 
 void AudioDevice::Update(Voice voice, const VoiceState& state) {
     if (!voice) return;
+    Use();
     alSource3f(voice, AL_POSITION, state.position.x, state.position.y, ToAl(state.position.z));
     alSourcef(voice, AL_GAIN, state.gain);
     alSourcef(voice, AL_PITCH, state.pitch);
@@ -102,13 +108,15 @@ void AudioDevice::Update(Voice voice, const VoiceState& state) {
 
 void AudioDevice::Stop(Voice voice) {
     if (!voice) return;
+    Use();
     const ALuint source = voice;
     alSourceStop(source);
     alDeleteSources(1, &source);
     paused.erase(voice);
 }
 
-void AudioDevice::SetListener(Vec3 position, Vec3 forward, Vec3 up, float gain) {
+void AudioDevice::SetListener(const Vec3& position, const Vec3& forward, const Vec3& up, float gain) {
+    Use();
     const ALfloat orientation[] = {forward.x, forward.y, ToAl(forward.z), up.x, up.y, ToAl(up.z)};
     alListener3f(AL_POSITION, position.x, position.y, ToAl(position.z));
     alListenerfv(AL_ORIENTATION, orientation);

@@ -36,7 +36,7 @@ public:
     Voice Start(const std::shared_ptr<AudioClip>& clip, float offset);
     void Update(Voice voice, const VoiceState& state);
     void Stop(Voice voice);
-    void SetListener(Vec3 position, Vec3 forward, Vec3 up, float gain);
+    void SetListener(const Vec3& position, const Vec3& forward, const Vec3& up, float gain);
 
     /// Loopback only: the next `frames` frames of the mix, as interleaved stereo.
     std::vector<float> Render(int frames);
@@ -48,6 +48,8 @@ private:
     };
 
     AudioDevice(void* device, bool loopback);
+    /// Several devices may be open, one of them on its way out: each call makes its own context current.
+    void Use() const;
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip);
 
     // OpenAL's own handles, kept out of this header

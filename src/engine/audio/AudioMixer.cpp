@@ -23,16 +23,17 @@ AudioMixer::AudioMixer() {
 }
 
 AudioMixer::~AudioMixer() {
-    for (Voice& voice : voices) {
+    // The sources are gone by now: services end after the scene.
+    for (const Voice& voice : voices) {
         if (device) device->Stop(voice.handle);
-        if (AudioSource* source = voice.source.Get()) source->listed = false;
     }
 }
 
 void AudioMixer::UseDevice(std::unique_ptr<AudioDevice> value) {
     for (Voice& voice : voices) {
         if (device) device->Stop(voice.handle);
-        voice = {voice.source};
+        voice.handle = 0;
+        voice.asked = false;
     }
     device = std::move(value);
 }
@@ -55,8 +56,9 @@ void AudioMixer::Step() {
             source->restart = false;
             if (device) device->Stop(voice.handle);
             voice = {voice.source};
+            Log::Catching(source->Name(), [&] { voice.clip = source->clip.Shared(); });
         } else if (sounding && !source->paused) {
-            sounding = Advance(*source, delta);
+            sounding = Advance(*source, voice.clip.get(), delta);
         }
         if (!sounding) {
             if (device) device->Stop(voice.handle);
@@ -68,7 +70,7 @@ void AudioMixer::Step() {
         if (device) {
             if (!voice.asked) {
                 voice.asked = true;
-                voice.handle = device->Start(source->clip.Shared(), source->time);
+                voice.handle = device->Start(voice.clip, source->time);
             }
             device->Update(voice.handle, StateOf(*source, listenerPosition));
         }
@@ -76,8 +78,7 @@ void AudioMixer::Step() {
     }
 }
 
-bool AudioMixer::Advance(AudioSource& source, float delta) const {
-    const AudioClip* clip = source.clip.Get();
+bool AudioMixer::Advance(AudioSource& source, const AudioClip* clip, float delta) {
     const float length = clip ? clip->Length() : 0;
     source.time += delta * ClampPitch(source.pitch);
     if (source.time < length) return true;
@@ -90,7 +91,7 @@ bool AudioMixer::Advance(AudioSource& source, float delta) const {
     return false;
 }
 
-VoiceState AudioMixer::StateOf(const AudioSource& source, Vec3 listenerPosition) const {
+VoiceState AudioMixer::StateOf(const AudioSource& source, const Vec3& listenerPosition) const {
     VoiceState state;
     const Vec3 offset = source.Position() - listenerPosition;
     state.position = listenerPosition + offset * Clamp01(source.spatialBlend);

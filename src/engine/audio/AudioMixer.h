@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AudioClip;
 class AudioListener;
 class AudioSource;
 
@@ -32,6 +33,8 @@ private:
 
     struct Voice {
         Ref<AudioSource> source;
+        /// Taken when the source starts, so that a clip changed while it plays cannot fail half way.
+        std::shared_ptr<AudioClip> clip;
         AudioDevice::Voice handle = 0;
         /// Whether the device was asked for a voice since the last start; one that had none left stays silent.
         bool asked = false;
@@ -41,8 +44,8 @@ private:
     void SetListener(AudioListener& value) { listener = &value; }
     void Step();
     /// False when the source has ended.
-    bool Advance(AudioSource& source, float delta) const;
-    VoiceState StateOf(const AudioSource& source, Vec3 listenerPosition) const;
+    static bool Advance(AudioSource& source, const AudioClip* clip, float delta);
+    VoiceState StateOf(const AudioSource& source, const Vec3& listenerPosition) const;
 
     std::vector<Voice> voices;
     Ref<AudioListener> listener;

@@ -61,4 +61,7 @@ TEST(FaultyFiles, EachNamesFileLineAndKeyAndLeavesNothingBehind) {
     EXPECT_EQ(engine::Scenes::TopObjects().size(), tops);
     sandbox.RunFrames(1);
     EXPECT_FALSE(engine::Scenes::Find<probes::Lamp>(engine::Search::IncludeInactive));
+
+    sandbox.Spawn("Lamp: {}");
+    EXPECT_EQ(engine::Scenes::TopObjects().size(), tops + 1);
 }

@@ -36,6 +36,16 @@ struct Catalogue {
     DESIGNER_FIELDS(names)
 };
 
+struct Station {
+    int level = 0;
+    DESIGNER_FIELDS(level)
+};
+struct Kitchen : Station {
+    std::vector<std::string> dishes;
+    float speed = 1;
+    DESIGNER_FIELDS_WITH(Station, dishes, speed)
+};
+
 const char* const kBalance = R"(
 costs:
   - {amount: 10}
@@ -100,6 +110,16 @@ TEST(Fields, FaultsNameTheFileLineAndKey) {
         EXPECT_THAT(DataErrorOf([&] { engine::ReadFields(balance, Node::Parse(text, "f.yaml")); }), HasSubstr(expected))
             << text;
     }
+}
+
+TEST(Fields, ADerivedRecordAddsToTheFieldsOfItsBase) {
+    Kitchen kitchen;
+    engine::ReadFields(kitchen, Node::Parse("level: 2\ndishes: [soup]\nspeed: 3"));
+    EXPECT_EQ(kitchen.level, 2);
+    EXPECT_THAT(kitchen.dishes, testing::ElementsAre("soup"));
+    EXPECT_FLOAT_EQ(kitchen.speed, 3);
+    EXPECT_THAT(DataErrorOf([&] { engine::ReadFields(kitchen, Node::Parse("size: 1", "k.yaml")); }),
+                HasSubstr("k.yaml:1: size: Kitchen has no such field (it has: level, dishes, speed)"));
 }
 
 TEST(Fields, ACloneCopiesRecordsAndChoicesDeeply) {

@@ -39,7 +39,11 @@ children:
     {"templates/Loop.yaml", "children: {Again: {use: Loop}}\n"},
     {"templates/Ping.yaml", "children: {Next: {use: Pong}}\n"},
     {"templates/Pong.yaml", "children: {Back: {use: Ping}}\n"},
+    {"templates/Spawner.yaml", "params: {size: \"= 2 * 3\"}\nUpgrader: {reward: Spawner}\nLamp: {count: $size}\n"},
 };
+
+/// Added by code, and unknown to data files.
+class Unlisted : public engine::Behaviour {};
 
 class TemplateTest : public testing::Test {
 protected:
@@ -134,6 +138,14 @@ TEST_F(TemplateTest, ATemplateThatContainsItselfIsAnError) {
     EXPECT_THAT(DataErrorOf([] { engine::Template("Pong").Prototype(); }), HasSubstr("contains itself"));
 }
 
+TEST_F(TemplateTest, AFieldMayNameItsOwnTemplate) {
+    const engine::Template spawner("Spawner");
+    Object& prototype = spawner.Prototype();
+    EXPECT_EQ(&prototype.Get<probes::Upgrader>()->reward.Prototype(), &prototype);
+    EXPECT_EQ(prototype.Get<Lamp>()->count, 6);
+    EXPECT_EQ(spawner.Instantiate<probes::Upgrader>().reward, spawner);
+}
+
 TEST_F(TemplateTest, ThePrototypeNeverRunsAndCopiesWakeWhenMade) {
     const engine::Template post("Post");
     Object& prototype = post.Prototype();
@@ -181,4 +193,18 @@ children:
     EXPECT_EQ(LampAt(copy, "Inside").created, 1);
     EXPECT_EQ(LampAt(copy, "Inside").enabled, 0);
     EXPECT_EQ(copy.Parent(), &top);
+
+    Object& nested = engine::Clone(inner, {.parent = &Child(inner, "Inside")});
+    EXPECT_EQ(nested.Parent(), &Child(inner, "Inside"));
+    EXPECT_EQ(nested.Children().size(), 1u);
+    EXPECT_TRUE(Child(nested, "Inside").Children().empty());
+}
+
+TEST_F(TemplateTest, ABehaviourOfNoRegisteredTypeIsLeftOutOfACopyWithAnError) {
+    Object& original = sandbox.Spawn("Lamp: {power: 4}");
+    original.Add<Unlisted>();
+    ExpectError("is left out of the copy: its type is not registered");
+    Object& copy = engine::Clone(original);
+    EXPECT_FALSE(copy.Get<Unlisted>());
+    EXPECT_FLOAT_EQ(copy.Get<Lamp>()->power, 4);
 }

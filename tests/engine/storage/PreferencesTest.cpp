@@ -204,12 +204,17 @@ TEST(Preferences, WithoutADataFolderWritesNothing) {
 }
 
 TEST(Preferences, MovesADamagedFileAsideAndStartsEmpty) {
-    const std::vector<std::pair<std::string, std::string>> damages = {
-        {"not a database", ""},
-        {"", "CREATE TABLE prefs(name TEXT, value); INSERT INTO prefs VALUES ('Level', 3);"},
-        {"", "CREATE TABLE scores(key, value); INSERT INTO scores VALUES ('Level', 3);"},
+    struct Damage {
+        std::string bytes;
+        std::string sql;
+        std::string reported;
     };
-    for (const auto& [bytes, sql] : damages) {
+    const std::vector<Damage> damages = {
+        {"not a database", "", "file is not a database"},
+        {"", "CREATE TABLE prefs(name TEXT, value); INSERT INTO prefs VALUES ('Level', 3);", "other columns"},
+        {"", "CREATE TABLE scores(key, value); INSERT INTO scores VALUES ('Level', 3);", "other tables"},
+    };
+    for (const auto& [bytes, sql, reported] : damages) {
         SCOPED_TRACE(bytes + sql);
         Sandbox game;
         const std::filesystem::path file = game.DataFolder() / "prefs.sqlite";
@@ -220,7 +225,7 @@ TEST(Preferences, MovesADamagedFileAsideAndStartsEmpty) {
         }
         const std::string original = ReadBytes(file);
 
-        ExpectError("damaged");
+        ExpectError(reported);
         Preferences& prefs = Service<Preferences>();
         EXPECT_TRUE(prefs.WasDamaged());
         EXPECT_TRUE(prefs.All().empty());
@@ -234,7 +239,7 @@ TEST(Preferences, ASecondDamagedFileDoesNotReplaceTheFirst) {
     Sandbox game;
     const std::filesystem::path file = game.DataFolder() / "prefs.sqlite";
     WriteBytes(file, "first damage");
-    ExpectError("damaged");
+    ExpectError("moved to prefs.damaged-1.sqlite");
     Service<Preferences>();
     game.Restart();
     EXPECT_FALSE(Service<Preferences>().WasDamaged());
@@ -243,7 +248,7 @@ TEST(Preferences, ASecondDamagedFileDoesNotReplaceTheFirst) {
     std::filesystem::remove(file.string() + "-wal");
     std::filesystem::remove(file.string() + "-shm");
     WriteBytes(file, "second damage");
-    ExpectError("damaged");
+    ExpectError("moved to prefs.damaged-2.sqlite");
     EXPECT_TRUE(Service<Preferences>().WasDamaged());
     EXPECT_EQ(ReadBytes(game.DataFolder() / "prefs.damaged-1.sqlite"), "first damage");
     EXPECT_EQ(ReadBytes(game.DataFolder() / "prefs.damaged-2.sqlite"), "second damage");
