@@ -31,6 +31,11 @@ bool IsUsable(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::
 
 }  // namespace
 
+DroppedBody::~DroppedBody() {
+    // Disabling comes first; this only guards a body torn down some other way.
+    if (listed) Service<PhysicsWorld>().Forget(*this);
+}
+
 void DroppedBody::OnEnable() {
     // Colliders enabled before this body was there took it for an obstacle.
     Service<PhysicsWorld>().Reclassify(GetObject());
@@ -96,8 +101,9 @@ bool DroppedBody::Simulate(PhysicsWorld& world) {
     Vec3 position = object.Position();
     float radius = kPointRadius;
     float below = 0;
-    if (const Ref<Collider> collider = Get<Collider>(); collider && !collider->WorldShape().IsEmpty()) {
-        const Bounds bounds = collider->Bounds();
+    const Ref<Collider> collider = Get<Collider>();
+    if (const Shape shape = collider ? collider->WorldShape() : Shape{}; !shape.IsEmpty()) {
+        const Bounds bounds = shape.GetBounds();
         radius = std::max(bounds.Size().x, bounds.Size().z) * 0.5f;
         below = position.y - bounds.min.y;
     }

@@ -12,6 +12,9 @@ class PhysicsWorld;
 /// on its object, a point when there is none.
 class DroppedBody : public Behaviour {
 public:
+    DroppedBody() = default;
+    ~DroppedBody() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
