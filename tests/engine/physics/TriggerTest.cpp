@@ -131,11 +131,14 @@ TEST_F(TriggerTest, AWalkerCountsAsASolid) {
 TEST_F(TriggerTest, StayGoesOnlyToBehavioursThatListenForIt) {
     Object& zone = Zone("Zone", {0, 1, 0});
     zone.Add<StayLog>(lines);
-    Ball("Guest", {0, 1, 0});
+    Object& guest = Ball("Guest", {0, 1, 0});
     Step();
     EXPECT_THAT(Take(), ElementsAre("Zone enter Guest", "Zone enter Guest", "Guest enter Zone"));
     Step(2);
     EXPECT_THAT(Take(), ElementsAre("Zone stay Guest", "Zone stay Guest"));
+    guest.SetPosition({5, 1, 0});
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("Zone exit Guest", "Zone exit Guest", "Guest exit Zone"));
 }
 
 TEST_F(TriggerTest, StoppedBehavioursHearNothing) {
