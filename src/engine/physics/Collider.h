@@ -8,8 +8,10 @@
 namespace engine {
 
 /// A volume that follows its object's position and scale; at scale 0 it touches nothing. A trigger tells every
-/// behaviour on both objects when a solid collider or a walking controller comes into it, stays, or leaves. A solid
-/// that blocks also stops walking controllers and dropped bodies, unless it moves with one of them.
+/// running behaviour on both objects when a solid collider or a walking controller comes into it, stays, or leaves,
+/// always in the fixed step. Being enabled over another counts as coming in; being disabled or destroyed is not
+/// leaving, and tells nobody. A solid that blocks also stops walking controllers and dropped bodies, unless it moves
+/// with one of them.
 class Collider : public Behaviour {
 public:
     Collider() = default;
@@ -20,6 +22,7 @@ public:
     void OnMoved() override;
 
     bool IsTrigger() const { return trigger; }
+    /// Its contacts start over, as if it had been disabled and enabled again.
     void SetTrigger(bool value);
     /// In the object's own space.
     Vec3 Center() const { return center; }
