@@ -56,15 +56,18 @@ Shape Collider::WorldShape() const {
     const Object& object = GetObject();
     // Read first, whatever the scale: a transform that nobody reads tells of no further moves.
     const Vec3 worldCenter = object.ToWorld(center);
-    const Vec3 scale = glm::abs(object.WorldScale());
-    if (scale.x == 0 || scale.y == 0 || scale.z == 0 || !IsUsable(scale)) return {};
     if (!IsUsable(worldCenter)) return {};
+    // What touches nothing still has a place, so that its bounds are a point there and not at the origin.
+    Shape nothing;
+    nothing.center = worldCenter;
+    const Vec3 scale = glm::abs(object.WorldScale());
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0 || !IsUsable(scale)) return nothing;
     const Vec3 right = object.Right();
     const Vec2 flatRight = Normalized(Vec2{right.x, right.z});
     const Shape shape =
         MakeShape(worldCenter, scale, flatRight == Vec2{0} || !std::isfinite(flatRight.x) ? Vec2{1, 0} : flatRight);
     // A size that is no number touches nothing, rather than everything or at random.
-    return IsUsable(shape.half) && std::isfinite(shape.radius) && std::isfinite(shape.halfShaft) ? shape : Shape{};
+    return IsUsable(shape.half) && std::isfinite(shape.radius) && std::isfinite(shape.halfShaft) ? shape : nothing;
 }
 
 }  // namespace engine

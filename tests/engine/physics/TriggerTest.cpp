@@ -92,6 +92,7 @@ TEST_F(TriggerTest, AtScaleZeroNothingIsTouched) {
     guest.SetLocalScale({1, 0, 1});
     Step();
     EXPECT_THAT(Take(), ElementsAre("Zone exit Guest", "Guest exit Zone"));
+    EXPECT_EQ(guest.Get<Collider>()->Bounds().Center(), Vec3(0, 1, 0)) << "a point where it stands";
 }
 
 TEST_F(TriggerTest, ScaleGrowsTheVolume) {
