@@ -193,6 +193,16 @@ BoxCollider: {size: [2, 1, 2], center: [0, 0.5, 0], trigger: true}
     Step();
     EXPECT_THAT(Take(), ElementsAre(fmt::format("{} enter Guest", zone.Name())));
     EXPECT_EQ(zone.Get<BoxCollider>()->Bounds().min, Vec3(-1, 0, 3));
+
+    Object& player = sandbox.Spawn("CharacterController: {radius: 0.4, height: 2, center: [0, 1, 0]}");
+    EXPECT_EQ(player.Get<CharacterController>()->Bounds().max, Vec3(0.4f, 2, 0.4f));
+    Object& bill = sandbox.Spawn(R"(
+at: [0, 1, 0]
+BoxCollider: {size: [0.5, 0.04, 0.25]}
+DroppedBody: {kinematic: true, mass: 2, bounce: 0.1, friction: 5, gravity: false}
+)");
+    Step(10);
+    EXPECT_EQ(bill.Position(), Vec3(0, 1, 0));
 }
 
 }  // namespace
