@@ -1,7 +1,15 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/WalkableArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -17,6 +25,9 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<CapsuleCollider>();
     types.Add<CharacterController>();
     types.Add<DroppedBody>();
+    types.Add<Animator>();
+    types.Add<Camera, CameraBrain, VirtualCamera>();
+    types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
 }
 
 }  // namespace engine
