@@ -40,6 +40,8 @@ Rumble RumbleOf(HapticKind kind) {
     return {0, 0};
 }
 
+SDL_Haptic* Device(void* device) { return static_cast<SDL_Haptic*>(device); }
+
 }  // namespace
 
 HapticRumble::HapticRumble() {
@@ -47,24 +49,25 @@ HapticRumble::HapticRumble() {
     subsystem = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
     if (!subsystem) return;
     for (int index = 0; index < SDL_NumHaptics() && !device; ++index) {
-        device = SDL_HapticOpen(index);
-        if (device && SDL_HapticRumbleInit(device) != 0) {
-            SDL_HapticClose(device);
-            device = nullptr;
+        SDL_Haptic* opened = SDL_HapticOpen(index);
+        if (opened && SDL_HapticRumbleInit(opened) != 0) {
+            SDL_HapticClose(opened);
+            opened = nullptr;
         }
+        device = opened;
     }
-    if (device) Log::Info(fmt::format("Haptics play on {}", SDL_HapticName(SDL_HapticIndex(device))));
+    if (device) Log::Info(fmt::format("Haptics play on {}", SDL_HapticName(SDL_HapticIndex(Device(device)))));
 }
 
 HapticRumble::~HapticRumble() {
-    if (device) SDL_HapticClose(device);
+    if (device) SDL_HapticClose(Device(device));
     if (subsystem) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void HapticRumble::Haptics_OnPlay(HapticKind kind) {
     if (!device) return;
     const Rumble rumble = RumbleOf(kind);
-    if (rumble.milliseconds > 0) SDL_HapticRumblePlay(device, rumble.strength, rumble.milliseconds);
+    if (rumble.milliseconds > 0) SDL_HapticRumblePlay(Device(device), rumble.strength, rumble.milliseconds);
 }
 
 }  // namespace engine

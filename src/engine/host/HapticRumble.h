@@ -3,8 +3,6 @@
 #include "engine/audio/Haptics.h"
 #include "engine/base/Ref.h"
 
-struct _SDL_Haptic;
-
 namespace engine {
 
 /// Plays the game's haptics as rumbles on the first device that can rumble. With none it listens all the same, and
@@ -20,7 +18,8 @@ public:
 private:
     void Haptics_OnPlay(HapticKind kind);
 
-    _SDL_Haptic* device = nullptr;
+    /// An SDL_Haptic, which SDL names in a way that may not be declared outside it.
+    void* device = nullptr;
     bool subsystem = false;
 };
 
