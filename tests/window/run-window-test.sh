@@ -48,11 +48,27 @@ expect_line "Input: finger -1 up at (200.5, $((height - 401)).5)"
 expect_line "Input: finger -1 down at (270.5, $((height - 481)).5)"
 expect_line "Input: finger -1 up at (270.5, $((height - 481)).5)"
 
-kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
-kill -TERM "$game"
-status=0
-wait "$game" || status=$?
-game=""
-[[ $status -eq 0 ]] || fail "the game ended with $status on SIGTERM"
-if grep -q "^Error: " "$work/log"; then fail "the game logged errors"; fi
+# Hidden, it pauses and draws nothing; shown again, it goes on.
+xdotool windowunmap "$window"
+expect_line "Paused: the window is away"
+# With no window manager to hand the focus back, the test does.
+xdotool windowmap "$window" windowfocus "$window"
+expect_line "Resumed: the window is back"
+
+end_with() {
+    kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+    kill "-$1" "$game"
+    local status=0
+    wait "$game" || status=$?
+    game=""
+    [[ $status -eq 0 ]] || fail "the game ended with $status on SIG$1"
+    if grep -q "^Error: " "$work/log"; then fail "the game logged errors"; fi
+}
+end_with TERM
+
+# Interrupted from a terminal, it ends in order just the same.
+LIBGL_ALWAYS_SOFTWARE=1 "$program" --data-dir "$work/data" >"$work/log" 2>&1 &
+game=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Vacancy$' >/dev/null || fail "no window appeared again"
+end_with INT
 echo "window test: passed"

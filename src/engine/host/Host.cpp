@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <csignal>
@@ -21,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 /// Used when the game asks for no rate: a loop that never sleeps would take a whole processor.
 constexpr int kFallbackFrameRate = 60;
-/// How often a minimised game wakes to see whether it was told to end.
+/// How often a game off the screen wakes to see whether it was told to end.
 constexpr int kHiddenWaitMilliseconds = 100;
 
 /// Written by a signal handler, so it can be nothing but this; there is one host in a process.
@@ -44,7 +45,7 @@ Clock::time_point Pace(Clock::time_point due, int frameRate) {
 }  // namespace
 
 std::unique_ptr<Host> Host::Open(const WindowSettings& settings, std::string& error) {
-    // The host hears the signals itself, so that they end the game in order even while it is minimised.
+    // The host hears the signals itself, so that they end the game in order even while it is off the screen.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> window = Window::Open(settings, error);
     if (!window) return nullptr;
@@ -65,7 +66,7 @@ void Host::Run(Application& application) {
     Clock::time_point due = last;
     while (!IsEnding(application)) {
         HandleEvents(application);
-        if (minimised) {
+        if (IsOffScreen()) {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, kHiddenWaitMilliseconds)) Handle(event, application);
             // The time away is no frame time: the game was not running.
@@ -94,50 +95,52 @@ void Host::HandleEvents(Application& application) {
 }
 
 void Host::Handle(const SDL_Event& event, Application& application) {
-    const bool wasAway = minimised || !focused;
-    switch (event.type) {
-        case SDL_QUIT:
-            closed = true;
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            minimised = true;
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            minimised = false;
-            break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    closed = true;
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    minimised = true;
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    minimised = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    focused = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    focused = true;
-                    break;
-                default:
-                    break;
-            }
-            break;
-        default:
-            ForwardToInput(event, window->Size(), window->DrawableSize());
-            break;
+    const bool wasAway = IsAway();
+    if (event.type == SDL_QUIT) {
+        closed = true;
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+        hidden = event.type == SDL_APP_WILLENTERBACKGROUND;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        HandleWindow(event.window.event);
+    } else {
+        ForwardToInput(event, window->Size(), window->DrawableSize());
     }
-    const bool away = minimised || !focused;
+    const bool away = IsAway();
     if (away == wasAway) return;
     // Away from the window, the game would never hear the fingers and keys that are held come up.
     if (away) Input::InjectReleaseAll();
+    Log::Info(away ? "Paused: the window is away" : "Resumed: the window is back");
     application.SetPaused(away);
+}
+
+void Host::HandleWindow(std::uint8_t change) {
+    // Hidden and minimised are kept apart: a window can be reported restored while it is still hidden.
+    switch (change) {
+        case SDL_WINDOWEVENT_CLOSE:
+            closed = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
+            break;
+        default:
+            break;
+    }
 }
 
 void Host::Draw(Vec2 drawableSize) {

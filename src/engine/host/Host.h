@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@ class Presenter;
 /// Runs an application in the window, frame after frame, with real frame times and the application's target frame
 /// rate held by sleeping. It feeds Input and the haptics device, tells the game when it leaves the screen or the
 /// focus and when it comes back (Application::SetPaused), and ends in order on a closed window, SIGTERM, SIGINT or
-/// the game's own request. While minimised nothing runs and nothing is drawn.
+/// the game's own request. While minimised or hidden nothing runs and nothing is drawn.
 class Host {
 public:
     /// Null, with a one-line reason in `error`, when there is no display or no OpenGL ES 3.0.
@@ -35,12 +36,16 @@ private:
     explicit Host(std::unique_ptr<Window> window) : window(std::move(window)) {}
     void HandleEvents(Application& application);
     void Handle(const SDL_Event& event, Application& application);
+    void HandleWindow(std::uint8_t change);
     void Draw(Vec2 drawableSize);
     bool IsEnding(const Application& application) const;
+    bool IsOffScreen() const { return hidden || minimised; }
+    bool IsAway() const { return IsOffScreen() || !focused; }
 
     std::unique_ptr<Window> window;
     Presenter* presenter = nullptr;
     bool minimised = false;
+    bool hidden = false;
     bool focused = true;
     bool closed = false;
 };
