@@ -36,12 +36,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // Where no display is found SDL draws off screen instead, which only a player who asked for it wants.
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string_view driver = current ? current : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    const bool offscreen = driver == "offscreen" || driver == "dummy";
+    if (offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         error = "no display: set DISPLAY or WAYLAND_DISPLAY";
         return nullptr;
     }
     auto opened = std::unique_ptr<Window>(new Window());
+    opened->offscreen = offscreen;
     if (opened->Create(settings, settings.samples, error)) return opened;
     if (settings.samples > 0 && opened->Create(settings, 0, error)) return opened;
     return nullptr;
@@ -74,7 +76,8 @@ bool Window::Create(const WindowSettings& settings, int samplesWanted, std::stri
 
     Vec2 usable = settings.size;
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+    // An off-screen display's size is made up, and a picture drawn off screen is wanted at its own size.
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
         usable = {static_cast<float>(bounds.w), static_cast<float>(bounds.h) - kDecorationAllowance};
     }
     const Vec2 size = Fit(settings.size, usable);

@@ -21,7 +21,8 @@ struct WindowSettings {
 /// holds the frame rate.
 class Window {
 public:
-    /// Null, with a one-line reason in `error`, when there is no display or no OpenGL ES 3.0.
+    /// Null, with a one-line reason in `error`, when there is no display or no OpenGL ES 3.0. SDL_VIDEODRIVER=offscreen
+    /// asks for a window that is drawn off screen, at exactly the settings' size.
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     Window(const Window&) = delete;
     ~Window();
@@ -51,6 +52,7 @@ private:
     void* context = nullptr;
     std::string renderer;
     int samples = 0;
+    bool offscreen = false;
 };
 
 }  // namespace engine
