@@ -13,15 +13,32 @@ constexpr float kHighestPitch = 20000;
 /// Bars are summed from steps such as a third of a beat.
 constexpr float kBeatTolerance = 1e-3f;
 
+/// Beyond this a typo would render hours of music.
+constexpr int kMostTimes = 1000;
+
 float TrackBeats(const Score& score, const ScoreTrack& track) {
     float beats = 0;
-    for (const std::string& name : track.play) {
-        if (const Pattern* pattern = score.patterns.Find(name)) beats += pattern->beats;
+    for (const Cue& cue : track.play) {
+        if (const Pattern* pattern = score.patterns.Find(cue.pattern))
+            beats += pattern->beats * static_cast<float>(cue.times);
     }
     return beats;
 }
 
 }  // namespace
+
+Cue Cue::FromData(const Node& node) {
+    const std::string& text = node.Text();
+    const std::size_t star = text.find('*');
+    if (star == std::string::npos) return {text, 1};
+    Cue cue{text.substr(0, star), 0};
+    const std::string times = text.substr(star + 1);
+    if (times.empty() || times.size() > 4 || times.find_first_not_of("0123456789") != std::string::npos ||
+        (cue.times = std::stoi(times)) < 1 || cue.times > kMostTimes) {
+        node.Fail("expected a pattern's name, or name*times with times from 1 to 1000");
+    }
+    return cue;
+}
 
 float Score::Beats() const {
     float beats = 0;
@@ -38,9 +55,10 @@ float Score::Duration() const {
         float release = 0;
         for (const InstrumentVoice& voice : *voices) release = std::max(release, voice.envelope.release);
         float at = 0;
-        for (const std::string& name : track.play) {
-            const Pattern* pattern = patterns.Find(name);
+        for (const Cue& cue : track.play) {
+            const Pattern* pattern = patterns.Find(cue.pattern);
             if (!pattern) continue;
+            at += pattern->beats * static_cast<float>(cue.times - 1);
             for (const Pattern::Event& event : pattern->events) {
                 end = std::max(end, (at + event.start + event.length) * BeatSeconds() + release);
             }
@@ -78,17 +96,18 @@ void Score::Validate(const Node& source) const {
         if (!voices) node["instrument"].Fail(fmt::format("no instrument is named '{}'", track.instrument));
         if (!(track.volume >= 0)) node["volume"].Fail("must not be negative");
         for (std::size_t item = 0; item < track.play.size(); ++item) {
-            const Pattern* pattern = patterns.Find(track.play[item]);
+            const std::string& name = track.play[item].pattern;
+            const Pattern* pattern = patterns.Find(name);
             if (!pattern) {
-                node["play"].Items()[item].Fail(fmt::format("no pattern is named '{}'", track.play[item]));
+                node["play"].Items()[item].Fail(fmt::format("no pattern is named '{}'", name));
             }
             for (const Pattern::Event& event : pattern->events) {
                 for (float key : event.keys) {
                     for (const InstrumentVoice& voice : *voices) {
                         if (voice.wave == Wave::Noise) continue;
                         if (Pattern::Frequency(key + std::max(voice.tune.from, voice.tune.to)) > kHighestPitch) {
-                            node["play"].Items()[item].Fail(fmt::format("{} plays notes above 20000 Hz on '{}'",
-                                                                        track.play[item], track.instrument));
+                            node["play"].Items()[item].Fail(
+                                fmt::format("{} plays notes above 20000 Hz on '{}'", name, track.instrument));
                         }
                     }
                 }

@@ -21,11 +21,19 @@ struct InstrumentVoice {
     DESIGNER_FIELDS(wave, tune, volume, envelope, filter)
 };
 
+/// A pattern played a number of times over: `verse`, or `verse*4`.
+struct Cue {
+    std::string pattern;
+    int times = 1;
+
+    static Cue FromData(const Node& node);
+};
+
 /// An instrument playing patterns one after another, from the start of the music.
 struct ScoreTrack {
     std::string instrument;
     float volume = 1;
-    std::vector<std::string> play;
+    std::vector<Cue> play;
 
     DESIGNER_FIELDS(instrument, volume, play)
 };

@@ -110,25 +110,27 @@ void Synthesizer::AddScore(const Score& score, float gain, std::vector<float>& m
     for (const ScoreTrack& track : score.tracks) {
         const std::vector<InstrumentVoice>& voices = score.instruments.at(track.instrument);
         float at = 0;
-        for (const std::string& name : track.play) {
-            const Pattern& pattern = score.patterns.at(name);
-            for (const Pattern::Event& event : pattern.events) {
-                for (const InstrumentVoice& voice : voices) {
-                    // a voice plays each note as a layer of one note, tuned from A4
-                    SoundLayer note{.wave = voice.wave,
-                                    .pitch = {Pattern::Frequency(Pattern::kHitKey + voice.tune.from),
-                                              Pattern::Frequency(Pattern::kHitKey + voice.tune.to)},
-                                    .length = event.length * beat,
-                                    .envelope = voice.envelope,
-                                    .filter = voice.filter};
-                    for (float key : event.keys) {
-                        AddNote(note, key - Pattern::kHitKey, (at + event.start) * beat,
-                                gain * track.volume * voice.volume, mix, fold, seed);
-                        seed = seed * 1664525u + 1013904223u;
+        for (const Cue& cue : track.play) {
+            const Pattern& pattern = score.patterns.at(cue.pattern);
+            for (int time = 0; time < cue.times; ++time) {
+                for (const Pattern::Event& event : pattern.events) {
+                    for (const InstrumentVoice& voice : voices) {
+                        // a voice plays each note as a layer of one note, tuned from A4
+                        SoundLayer note{.wave = voice.wave,
+                                        .pitch = {Pattern::Frequency(Pattern::kHitKey + voice.tune.from),
+                                                  Pattern::Frequency(Pattern::kHitKey + voice.tune.to)},
+                                        .length = event.length * beat,
+                                        .envelope = voice.envelope,
+                                        .filter = voice.filter};
+                        for (float key : event.keys) {
+                            AddNote(note, key - Pattern::kHitKey, (at + event.start) * beat,
+                                    gain * track.volume * voice.volume, mix, fold, seed);
+                            seed = seed * 1664525u + 1013904223u;
+                        }
                     }
                 }
+                at += pattern.beats;
             }
-            at += pattern.beats;
         }
     }
 }

@@ -73,7 +73,7 @@ TEST(Score, ReadsNotesChordsHoldsAndRestsStepByStep) {
 
 TEST(Score, PlaysEachNoteOnItsBeatAtItsPitchForAsLongAsItIsHeld) {
     // A3 held two beats, a beat's rest, then A4; the organ sounds an octave above what is written
-    const auto samples = Render(Parse(Tune("{riff: {notes: \"A3 - . A4\"}}", "[riff, riff]")));
+    const auto samples = Render(Parse(Tune("{riff: {notes: \"A3 - . A4\"}}", "[riff*2]")));
     ASSERT_EQ(samples.size(), At(4));
     EXPECT_NEAR(SignChanges(samples, 0, 1), 880, 2);
     EXPECT_EQ(Loudness(samples, 1.01f, 1.49f), 0);
@@ -114,6 +114,7 @@ TEST(Score, AFaultyScoreNamesItsKey) {
         {Tune("{a: {notes: \"\"}}", "[a]"), "at least one step"},
         {Tune("{a: {step: 0, notes: \"A4\"}}", "[a]"), "step"},
         {Tune("{a: {notes: \"A4 . . .\"}}", "[b]"), "no pattern is named 'b'"},
+        {Tune("{a: {notes: \"A4 . . .\"}}", "[a*0]"), "name*times"},
         {Tune("{a: {notes: \"B9 . . .\"}}", "[a]"), "above 20000 Hz"},
         {Tune("{a: {notes: \"A4 . . .\"}}", "[a]", "loop: true") + "length: 2\n", "sets the length itself"},
         {Tune("{a: {notes: \"A4 . . .\"}}", "[a]", "tempo: 0"), "tempo"},
