@@ -31,10 +31,12 @@ Cue Cue::FromData(const Node& node) {
     const std::string& text = node.Text();
     const std::size_t star = text.find('*');
     if (star == std::string::npos) return {text, 1};
-    Cue cue{text.substr(0, star), 0};
     const std::string times = text.substr(star + 1);
-    if (times.empty() || times.size() > 4 || times.find_first_not_of("0123456789") != std::string::npos ||
-        (cue.times = std::stoi(times)) < 1 || cue.times > kMostTimes) {
+    // at most four digits, so that the count cannot overflow before it is checked
+    const bool digits =
+        !times.empty() && times.size() <= 4 && times.find_first_not_of("0123456789") == std::string::npos;
+    const Cue cue{text.substr(0, star), digits ? std::stoi(times) : 0};
+    if (cue.times < 1 || cue.times > kMostTimes) {
         node.Fail("expected a pattern's name, or name*times with times from 1 to 1000");
     }
     return cue;
