@@ -74,6 +74,7 @@ void Score::Validate(const Node& source) const {
     if (!(tempo > 0)) source["tempo"].Fail("must be more than 0");
     if (beatsPerBar < 1) source["beatsPerBar"].Fail("must be at least 1");
     if (tracks.empty()) source.Fail("music needs at least one track");
+    if (loop && !(Beats() > 0)) source["loop"].Fail("a loop needs a track that plays a pattern");
     for (const auto& [name, voices] : instruments) {
         if (voices.empty()) source["instruments"][name].Fail("an instrument needs at least one voice");
     }

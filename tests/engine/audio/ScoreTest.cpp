@@ -118,6 +118,7 @@ TEST(Score, AFaultyScoreNamesItsKey) {
         {Tune("{a: {notes: \"B9 . . .\"}}", "[a]"), "above 20000 Hz"},
         {Tune("{a: {notes: \"A4 . . .\"}}", "[a]", "loop: true") + "length: 2\n", "sets the length itself"},
         {Tune("{a: {notes: \"A4 . . .\"}}", "[a]", "tempo: 0"), "tempo"},
+        {Tune("{a: {notes: \"A4 . . .\"}}", "[]", "loop: true"), "a loop needs a track"},
         {"music: {instruments: {a: [{}]}, patterns: {}, tracks: [{instrument: b, play: []}]}",
          "no instrument is named 'b'"},
         {"music: {instruments: {a: [{envelope: {sustain: 3}}]}, tracks: []}", "sustain"},
