@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/DroppedBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/mesh/ModelView.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
+    types.Add<ModelView>();
 }
 
 }  // namespace engine
