@@ -18,7 +18,6 @@ constexpr int kHighestOctave = 9;
 constexpr std::array<int, 7> kLetterSemitones = {9, 11, 0, 2, 4, 5, 7};
 
 constexpr float kA4 = 440;
-constexpr float kKeyOfA4 = 69;
 
 }  // namespace
 

@@ -22,8 +22,9 @@ struct Pattern {
         std::vector<float> keys;
     };
 
+    static constexpr float kKeyOfA4 = 69;
     /// The key that `x` strikes.
-    static constexpr float kHitKey = 69;
+    static constexpr float kHitKey = kKeyOfA4;
 
     float step = 1;
     std::vector<Event> events;

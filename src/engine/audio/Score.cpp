@@ -19,8 +19,9 @@ constexpr int kMostTimes = 1000;
 float TrackBeats(const Score& score, const ScoreTrack& track) {
     float beats = 0;
     for (const Cue& cue : track.play) {
-        if (const Pattern* pattern = score.patterns.Find(cue.pattern))
+        if (const Pattern* pattern = score.patterns.Find(cue.pattern)) {
             beats += pattern->beats * static_cast<float>(cue.times);
+        }
     }
     return beats;
 }

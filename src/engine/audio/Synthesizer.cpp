@@ -117,13 +117,13 @@ void Synthesizer::AddScore(const Score& score, float gain, std::vector<float>& m
                     for (const InstrumentVoice& voice : voices) {
                         // a voice plays each note as a layer of one note, tuned from A4
                         SoundLayer note{.wave = voice.wave,
-                                        .pitch = {Pattern::Frequency(Pattern::kHitKey + voice.tune.from),
-                                                  Pattern::Frequency(Pattern::kHitKey + voice.tune.to)},
+                                        .pitch = {Pattern::Frequency(Pattern::kKeyOfA4 + voice.tune.from),
+                                                  Pattern::Frequency(Pattern::kKeyOfA4 + voice.tune.to)},
                                         .length = event.length * beat,
                                         .envelope = voice.envelope,
                                         .filter = voice.filter};
                         for (float key : event.keys) {
-                            AddNote(note, key - Pattern::kHitKey, (at + event.start) * beat,
+                            AddNote(note, key - Pattern::kKeyOfA4, (at + event.start) * beat,
                                     gain * track.volume * voice.volume, mix, fold, seed);
                             seed = seed * 1664525u + 1013904223u;
                         }
