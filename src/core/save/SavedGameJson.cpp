@@ -102,7 +102,7 @@ const Json* Member(const Json& object, const char* key) {
 }
 
 int ToInt(const Json& value) {
-    if (!value.is_number()) throw std::invalid_argument(fmt::format("{} is not a number", value.dump()));
+    if (!value.is_number()) throw std::invalid_argument(fmt::format("a {} is not a number", value.type_name()));
     const double number = value.get<double>();
     return static_cast<int>(
         std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -154,7 +154,7 @@ void ReadItem(const Json& value, HotelData& into);
 /// The items of an array; a null item is skipped, since nothing could use it.
 template <class List>
 List ReadList(const Json& array) {
-    if (!array.is_array()) throw std::invalid_argument(fmt::format("{} is not a list", array.dump()));
+    if (!array.is_array()) throw std::invalid_argument(fmt::format("a {} is not a list", array.type_name()));
     List list;
     for (const Json& item : array) {
         if (item.is_null()) continue;
@@ -181,7 +181,7 @@ void Read(const Json& object, const char* key, std::optional<std::vector<Item>>&
 }
 
 const Json& ObjectOf(const Json& value) {
-    if (!value.is_object()) throw std::invalid_argument(fmt::format("{} is not a record", value.dump()));
+    if (!value.is_object()) throw std::invalid_argument(fmt::format("a {} is not a record", value.type_name()));
     return value;
 }
 
@@ -252,7 +252,8 @@ void ReadItem(const Json& value, HotelData& into) {
 }  // namespace
 
 void ReadJson(std::string_view text, SavedGameData& record) {
-    const Json& object = ObjectOf(Json::parse(text));
+    const Json parsed = Json::parse(text);
+    const Json& object = ObjectOf(parsed);
     Read(object, "unlockedHotels", record.unlockedHotels);
     Read(object, "HotelData", record.HotelData);
     Read(object, "unlockedTransport", record.unlockedTransport);
