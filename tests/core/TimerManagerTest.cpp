@@ -10,7 +10,7 @@ protected:
     Sandbox sandbox{{{"scenes/TransitionScene.yaml", "children:\n  Floor: {}\n"}}};
     TimerManager& timers = TimerManager::Instance();
     std::vector<std::string> calls;
-    auto Note(std::string what) {
+    auto Note(const std::string& what) {
         return [this, what] { calls.push_back(what); };
     }
 };

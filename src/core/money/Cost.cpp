@@ -65,12 +65,14 @@ void Cost::Decrease(const Cost& paid) {
 
 std::string Cost::ToString() const {
     std::vector<std::string> texts;
+    texts.reserve(Price.size());
     for (const ::Price& price : Price) texts.push_back(price.ToString());
     return fmt::format("{}", fmt::join(texts, ","));
 }
 
 std::string Cost::ToPriceString(bool useZero) const {
     std::vector<std::string> texts;
+    texts.reserve(Price.size());
     for (const ::Price& price : Price) texts.push_back(price.ToPriceString(useZero));
     return fmt::format("{}", fmt::join(texts, ", "));
 }

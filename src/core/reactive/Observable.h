@@ -19,7 +19,7 @@ public:
             handlers.Add(owner, method);
             (owner->*method)(value->_value);
         }
-        void Add(const engine::Tracked* owner, std::function<void(T)> handler) {
+        void Add(const engine::Tracked* owner, const std::function<void(T)>& handler) {
             handlers.Add(owner, handler);
             handler(value->_value);
         }

@@ -180,53 +180,52 @@ void Read(const Json& object, const char* key, std::optional<std::vector<Item>>&
     into = found->is_null() ? std::nullopt : std::optional(ReadList<std::vector<Item>>(*found));
 }
 
-const Json& ObjectOf(const Json& value) {
+void RequireRecord(const Json& value) {
     if (!value.is_object()) throw std::invalid_argument(fmt::format("a {} is not a record", value.type_name()));
-    return value;
 }
 
-void ReadItem(const Json& value, Price& into) {
-    const Json& object = ObjectOf(value);
+void ReadItem(const Json& object, Price& into) {
+    RequireRecord(object);
     Read(object, "currency", into.currency);
     Read(object, "value", into.value);
 }
 
 /// IsZero and IsAd are written for readers of the file, and worked out again from the prices.
-void ReadItem(const Json& value, Cost& into) {
-    const Json& object = ObjectOf(value);
+void ReadItem(const Json& object, Cost& into) {
+    RequireRecord(object);
     Read(object, "Price", into.Price);
     Read(object, "hasShowAd", into.hasShowAd);
 }
 
-void ReadItem(const Json& value, CostData& into) {
-    const Json& object = ObjectOf(value);
+void ReadItem(const Json& object, CostData& into) {
+    RequireRecord(object);
     Read(object, "Id", into.Id);
     Read(object, "costs", into.costs);
 }
 
-void ReadItem(const Json& value, RoomUnlockInfo& into) {
-    const Json& object = ObjectOf(value);
+void ReadItem(const Json& object, RoomUnlockInfo& into) {
+    RequireRecord(object);
     Read(object, "roomId", into.roomId);
     ReadLevel(object, "roomLevel", into.roomLevel);
     Read(object, "usedItemsSequence", into.usedItemsSequence);
 }
 
-void ReadItem(const Json& value, CleanerUnlockInfo& into) {
-    const Json& object = ObjectOf(value);
+void ReadItem(const Json& object, CleanerUnlockInfo& into) {
+    RequireRecord(object);
     Read(object, "cleanerId", into.cleanerId);
     ReadLevel(object, "level", into.level);
 }
 
-void ReadItem(const Json& value, CustomizationItem& into) {
-    const Json& object = ObjectOf(value);
+void ReadItem(const Json& object, CustomizationItem& into) {
+    RequireRecord(object);
     Read(object, "targetType", into.targetType);
     Read(object, "type", into.type);
     Read(object, "id", into.id);
     Read(object, "isUsed", into.isUsed);
 }
 
-void ReadItem(const Json& value, HotelData& into) {
-    const Json& object = ObjectOf(value);
+void ReadItem(const Json& object, HotelData& into) {
+    RequireRecord(object);
     Read(object, "version", into.version);
     Read(object, "Id", into.Id);
     ReadLevel(object, "UpgradeLevel", into.UpgradeLevel);
@@ -252,8 +251,8 @@ void ReadItem(const Json& value, HotelData& into) {
 }  // namespace
 
 void ReadJson(std::string_view text, SavedGameData& record) {
-    const Json parsed = Json::parse(text);
-    const Json& object = ObjectOf(parsed);
+    const Json object = Json::parse(text);
+    RequireRecord(object);
     Read(object, "unlockedHotels", record.unlockedHotels);
     Read(object, "HotelData", record.HotelData);
     Read(object, "unlockedTransport", record.unlockedTransport);

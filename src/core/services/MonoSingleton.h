@@ -23,6 +23,9 @@ public:
     virtual void Init() {}
 
 private:
+    friend T;
+    MonoSingleton() = default;
+
     static engine::Ref<T>& Slot() {
         static engine::Static<engine::Ref<T>> slot;
         return *slot;

@@ -34,6 +34,9 @@ protected:
     }
 
 private:
+    friend T;
+    Singleton() = default;
+
     static engine::Ref<T>& Slot() {
         static engine::Static<engine::Ref<T>> slot;
         return *slot;

@@ -4,7 +4,7 @@
 
 namespace Core::Storage::Prefs {
 
-PrefsString::PrefsString(std::string key, std::string defaultValue)
+PrefsString::PrefsString(std::string key, const std::string& defaultValue)
     : _name(std::move(key)), _value(Read(defaultValue)) {}
 
 void PrefsString::SetValue(std::string value) {

@@ -7,7 +7,7 @@ namespace Core::Storage::Prefs {
 /// A string under one key. Read once, then written when it changes.
 class PrefsString {
 public:
-    PrefsString(std::string key, std::string defaultValue);
+    PrefsString(std::string key, const std::string& defaultValue);
     virtual ~PrefsString() = default;
 
     const std::string& Value() const { return _value; }

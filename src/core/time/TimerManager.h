@@ -13,7 +13,6 @@
 class TimerManager : public engine::Behaviour {
 public:
     using WaitToDoHandle = std::function<void()>;
-    using UpdateDelegate = std::function<void()>;
 
     static constexpr std::string_view kObjectName = "(Singleton)UITimerManager";
 
