@@ -4,43 +4,70 @@
 namespace engine {
 namespace {
 
+using testing::HasSubstr;
+
+int TrianglesShown(const ModelView& view) {
+    int indices = 0;
+    for (const Model::Section& section : view.Sections()) indices += section.indexCount;
+    return indices / 3;
+}
+
 TEST(ModelView, ShowsItsModelAndSwapsItAtRunTime) {
     Sandbox sandbox;
-    ModelView& view = *sandbox.Spawn("ModelView: {model: props/Bed}\n").Get<ModelView>();
+    ModelView& view = *sandbox.Spawn("ModelView: {model: props/Bill}\n").Get<ModelView>();
     ASSERT_NE(view.GetModel(), nullptr);
-    EXPECT_EQ(view.PartPoses().size(), 1u);
+    EXPECT_EQ(TrianglesShown(view), 46);
+    EXPECT_EQ(view.Origin(), Vec3{0});
 
-    view.SetModel(Asset<Model>("people/Guest"));
-    const int arm = view.GetModel()->FindPart("ArmLeft");
-    ASSERT_GE(arm, 0);
-    view.SetPartPose(arm, glm::rotate(Mat4{1}, 0.5f, kRight));
-    EXPECT_NE(view.PartPose(arm), Mat4{1});
-
-    view.SetModel(Asset<Model>("people/Guest"));  // the same model again starts at rest
-    EXPECT_EQ(view.PartPoses(), std::vector<Mat4>(6, Mat4{1}));
+    view.SetModel(Asset<Model>("props/Bed"));
+    EXPECT_EQ(view.ModelAsset().Address(), "props/Bed");
+    EXPECT_EQ(TrianglesShown(view), view.GetModel()->TriangleCount());
 
     view.SetModel({});
     EXPECT_EQ(view.GetModel(), nullptr);
-    EXPECT_TRUE(view.PartPoses().empty());
+    EXPECT_TRUE(view.Sections().empty());
 }
 
-TEST(ModelView, RefusesAFaultyModelOrPartAndKeepsWhatItShows) {
+TEST(ModelView, ShowsOnePartOfAFigureFromThatPartsPivot) {
+    Sandbox sandbox;
+    Object& guest = sandbox.Spawn(
+        "ModelView: {model: people/Guest, part: Body}\n"
+        "children:\n"
+        "  Head: {at: [0, 2.2, 0], ModelView: {model: people/Guest, part: Head}}\n");
+    const ModelView& body = *guest.Get<ModelView>();
+    const ModelView& head = *guest.Find("Head")->Get<ModelView>();
+    const Model& model = *body.GetModel();
+    const Model::Part& headPart = model.Parts()[static_cast<std::size_t>(model.FindPart("Head"))];
+    EXPECT_EQ(head.Origin(), headPart.pivot);
+    EXPECT_EQ(head.Sections().data(), &model.Sections()[static_cast<std::size_t>(headPart.firstSection)]);
+    EXPECT_EQ(TrianglesShown(head), headPart.indexCount / 3);
+    EXPECT_LT(TrianglesShown(body) + TrianglesShown(head), model.TriangleCount());
+
+    ModelView& swapped = *guest.Find("Head")->Get<ModelView>();
+    swapped.SetModel(Asset<Model>("people/Guest"));  // no part: the whole figure again
+    EXPECT_EQ(TrianglesShown(swapped), model.TriangleCount());
+    EXPECT_EQ(swapped.Origin(), Vec3{0});
+}
+
+TEST(ModelView, RefusesAFaultyModelOrAMissingPartAndKeepsWhatItShows) {
     Sandbox sandbox{{{"models/Broken.yaml", "parts:\n  Body:\n    - {type: Box, size: 0}\n"}}};
     ModelView& view = *sandbox.Spawn("ModelView: {model: props/Bill}\n").Get<ModelView>();
     EXPECT_THROW(view.SetModel(Asset<Model>("Broken")), DataError);
+    EXPECT_THROW(view.SetModel(Asset<Model>("people/Guest"), "Tail"), std::invalid_argument);
     EXPECT_EQ(view.ModelAsset().Address(), "props/Bill");
-    EXPECT_EQ(view.PartPoses().size(), 1u);
-    EXPECT_THROW(view.SetPartPose(1, Mat4{1}), std::out_of_range);
-    EXPECT_THROW(view.SetPartPose(-1, Mat4{1}), std::out_of_range);
+    EXPECT_EQ(TrianglesShown(view), 46);
 }
 
-TEST(ModelView, ReportsAnUnknownModelWhereItIsNamed) {
+TEST(ModelView, NamesTheKeyOfAnUnknownModelOrPart) {
     Sandbox sandbox;
-    try {
-        sandbox.Spawn("ModelView: {model: Nowhere}\n");
-        ADD_FAILURE() << "no error";
-    } catch (const DataError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("model:"));
+    for (const auto& [yaml, key] : {std::pair{"ModelView: {model: Nowhere}\n", "model:"},
+                                    std::pair{"ModelView: {model: people/Guest, part: Tail}\n", "part:"}}) {
+        try {
+            sandbox.Spawn(yaml);
+            ADD_FAILURE() << yaml << ": no error";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(key)) << yaml;
+        }
     }
 }
 

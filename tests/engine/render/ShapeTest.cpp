@@ -104,6 +104,23 @@ TEST(Shape, HasUnitNormalsThatPointOutwards) {
     }
 }
 
+TEST(Shape, PrintsATextureOnceAcrossItsFace) {
+    Surface panel;
+    Make<Extrusion>([](Extrusion& s) {
+        s.outline = {{-1, 0}, {1, 0}, {1, 0.5f}, {-1, 0.5f}}, s.depth = 0;
+    })->Shape(panel);
+    for (const Surface::Vertex& vertex : panel.Vertices()) {
+        EXPECT_EQ(vertex.uv, Vec2((vertex.position.x + 1) / 2, vertex.position.y / 0.5f));
+    }
+    Surface box;
+    Make<Box>([](Box& s) { s.size = {2, 1, 4}; })->Shape(box);
+    for (const Surface::Vertex& vertex : box.Vertices()) {
+        ASSERT_GE(glm::min(vertex.uv.x, vertex.uv.y), -1e-5f);
+        ASSERT_LE(glm::max(vertex.uv.x, vertex.uv.y), 1 + 1e-5f);
+        if (vertex.normal.y > 0.99f) EXPECT_NEAR(vertex.uv.y, vertex.position.z / 4 + 0.5f, 1e-5f);
+    }
+}
+
 TEST(Shape, StaysWithinItsSize) {
     Surface surface;
     Make<Box>([](Box& s) { s.size = {5.5f, 1.55f, 1.7f}, s.bevel = 0.3f, s.segments = 2; })->Shape(surface);

@@ -41,10 +41,10 @@ public:
         int vertexCount = 0;
     };
 
-    /// A rigid piece that clips move as a whole (legs, body, arms, head), turned about its pivot.
+    /// A rigid piece that clips move as a whole (legs, body, arms, head). Shown alone, it stands on its pivot.
     struct Part {
         std::string name;
-        /// In model space; a pose turns the part about it.
+        /// In model space: the point the part turns about.
         Vec3 pivot{0};
         int firstSection = 0;
         int sectionCount = 0;

@@ -4,33 +4,44 @@
 
 namespace engine {
 
-namespace {
+void ModelView::OnCreate() { SetModel(model, part); }
 
-void CheckPart(const ModelView& view, int part) {
-    if (part < 0 || part >= static_cast<int>(view.PartPoses().size())) {
-        throw std::out_of_range(fmt::format("{}: the model '{}' has no part {}", view.GetObject().Path(),
-                                            view.ModelAsset().Address(), part));
-    }
+void ModelView::Validate(const Node& source) {
+    if (part.empty() || !model) return;
+    const Model& built = *model;
+    if (built.FindPart(part) >= 0) return;
+    std::string names;
+    for (const Model::Part& each : built.Parts()) names += (names.empty() ? "" : ", ") + each.name;
+    source["part"].Fail(fmt::format("the model '{}' has no such part; it has {}", model.Address(), names));
 }
 
-}  // namespace
-
-void ModelView::OnCreate() { SetModel(model); }
-
-void ModelView::SetModel(Asset<Model> other) {
-    const Model* shown = other.Get();
+void ModelView::SetModel(Asset<Model> other, std::string otherPart) {
+    const Model* built = other.Get();
+    const int index = FindPart(built, other, otherPart);
     model = std::move(other);
-    poses.assign(shown ? shown->Parts().size() : 0, Mat4{1});
+    part = std::move(otherPart);
+    shownPart = index;
 }
 
-void ModelView::SetPartPose(int part, const Mat4& pose) {
-    CheckPart(*this, part);
-    poses[static_cast<std::size_t>(part)] = pose;
+std::span<const Model::Section> ModelView::Sections() const {
+    const Model* shown = model.Get();
+    if (!shown) return {};
+    const std::span<const Model::Section> all = shown->Sections();
+    if (shownPart < 0) return all;
+    const Model::Part& only = shown->Parts()[static_cast<std::size_t>(shownPart)];
+    return all.subspan(static_cast<std::size_t>(only.firstSection), static_cast<std::size_t>(only.sectionCount));
 }
 
-const Mat4& ModelView::PartPose(int part) const {
-    CheckPart(*this, part);
-    return poses[static_cast<std::size_t>(part)];
+Vec3 ModelView::Origin() const {
+    const Model* shown = model.Get();
+    return shown && shownPart >= 0 ? shown->Parts()[static_cast<std::size_t>(shownPart)].pivot : Vec3{0};
+}
+
+int ModelView::FindPart(const Model* model, const Asset<Model>& asset, const std::string& name) {
+    if (name.empty()) return -1;
+    const int index = model ? model->FindPart(name) : -1;
+    if (index < 0) throw std::invalid_argument(fmt::format("the model '{}' has no part '{}'", asset.Address(), name));
+    return index;
 }
 
 }  // namespace engine

@@ -1,37 +1,49 @@
 #pragma once
 
-#include <vector>
+#include <span>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/render/mesh/Model.h"
 
 namespace engine {
 
-/// Shows a model on its object. Nothing is drawn here: the renderer reads the model, the object's transform and the
-/// pose of each part.
+/// Shows a model, or one part of it, on its object. Nothing is drawn here: the renderer reads the sections and the
+/// origin below with the object's transform.
+///
+/// A figure that clips animate is an object for each part, each showing that part of one model and standing at the
+/// part's pivot: `ModelView: {model: people/Guest, part: Head}`.
 class ModelView : public Behaviour {
 public:
     /// Builds the model now, so that a faulty file is reported while its scene loads.
     void OnCreate() override;
+    void Validate(const Node& source);
 
     /// Null when there is none.
     const Model* GetModel() const { return model.Get(); }
     const Asset<Model>& ModelAsset() const { return model; }
-    /// Shows another model from now on, with every part back at rest. A faulty model throws and changes nothing.
-    void SetModel(Asset<Model> other);
+    /// Empty when the whole model shows.
+    const std::string& PartName() const { return part; }
+    /// Shows another model from now on, or a part of it. A faulty model, or a part it lacks, throws and changes
+    /// nothing.
+    void SetModel(Asset<Model> other, std::string otherPart = {});
 
-    /// How a part is moved about its pivot, for clips that animate rigid parts: a vertex of the part is drawn at
-    /// object matrix * translate(pivot) * pose * translate(-pivot) * position. Throws for a part the model lacks.
-    void SetPartPose(int part, const Mat4& pose);
-    const Mat4& PartPose(int part) const;
-    /// One for each part of the model, at rest the identity.
-    const std::vector<Mat4>& PartPoses() const { return poses; }
+    /// What to draw: the sections of the part shown, or all of them. Empty without a model.
+    std::span<const Model::Section> Sections() const;
+    /// The point of the model that sits at the object's origin: the pivot of the part shown, or zero. A vertex is
+    /// drawn at object matrix * (position - Origin()).
+    Vec3 Origin() const;
 
 private:
-    Asset<Model> model;
-    std::vector<Mat4> poses;
+    /// -1 for the whole model; throws when `model` has no such part.
+    static int FindPart(const Model* model, const Asset<Model>& asset, const std::string& name);
 
-    DESIGNER_FIELDS(model)
+    Asset<Model> model;
+    std::string part;
+    /// Found when the view is created or given a model.
+    int shownPart = -1;
+
+    DESIGNER_FIELDS(model, part)
 };
 
 }  // namespace engine
