@@ -1,6 +1,5 @@
 #include "engine/render/GpuModel.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -12,12 +11,11 @@ struct GpuVertex {
     Vec3 normal;
     Vec4 colour;
     Vec2 uv;
-    /// The part's index and the material's gloss.
-    Vec2 partAndGloss;
+    float gloss;
 };
 
 /// The shader's attribute locations.
-enum Attribute : GLuint { kPosition, kNormal, kColour, kUv, kPartAndGloss };
+enum Attribute : GLuint { kPosition, kNormal, kColour, kUv, kGloss };
 
 bool SectionIsTransparent(const Model& model, const Model::Section& section) {
     for (int vertex = section.firstVertex; vertex < section.firstVertex + section.vertexCount; ++vertex) {
@@ -26,54 +24,60 @@ bool SectionIsTransparent(const Model& model, const Model::Section& section) {
     return false;
 }
 
-}  // namespace
-
-GpuModel::GpuModel(const Model& model) : partCount(static_cast<int>(model.Parts().size())) {
-    std::vector<GpuVertex> vertices(model.Vertices().size());
-    for (std::size_t index = 0; index < vertices.size(); ++index) {
-        const Model::Vertex& from = model.Vertices()[index];
-        vertices[index] = {from.position, from.normal, from.colour, from.uv, Vec2{0}};
-    }
-    // Sections by their group: the key is the material for textured or see-through ones, null for the rest.
+/// Groups the sections from `first` to `last` into `indices`, opaque groups first.
+GpuModel::Looks Regroup(const Model& model, int first, int last, std::vector<std::uint32_t>& indices) {
+    // A textured or see-through section groups by its material; the plain and glossy ones share the null key.
     struct Pending {
         const Material* material;
         bool transparent;
         std::vector<std::uint32_t> indices;
     };
     std::vector<Pending> pending;
-    const std::vector<Material>& materials = model.Materials();
-    for (int partIndex = 0; partIndex < partCount; ++partIndex) {
-        const Model::Part& part = model.Parts()[std::size_t(partIndex)];
-        for (int s = part.firstSection; s < part.firstSection + part.sectionCount; ++s) {
-            const Model::Section& section = model.Sections()[std::size_t(s)];
-            const Material& material = materials[std::size_t(section.material)];
-            for (int v = section.firstVertex; v < section.firstVertex + section.vertexCount; ++v) {
-                vertices[std::size_t(v)].partAndGloss = {float(partIndex), material.gloss};
-            }
-            const bool transparent = SectionIsTransparent(model, section);
-            const Material* key = transparent || material.GetKind() == Material::Kind::Textured ? &material : nullptr;
-            Pending* into = nullptr;
-            for (Pending& entry : pending) {
-                if (entry.transparent == transparent &&
-                    (entry.material == key || (entry.material && key && *entry.material == *key))) {
-                    into = &entry;
-                }
-            }
-            if (!into) into = &pending.emplace_back(Pending{key, transparent, {}});
-            into->indices.insert(into->indices.end(), model.Indices().begin() + section.firstIndex,
-                                 model.Indices().begin() + section.firstIndex + section.indexCount);
+    for (int s = first; s < last; ++s) {
+        const Model::Section& section = model.Sections()[std::size_t(s)];
+        const Material& material = model.Materials()[std::size_t(section.material)];
+        const bool transparent = SectionIsTransparent(model, section);
+        const Material* key = transparent || material.GetKind() == Material::Kind::Textured ? &material : nullptr;
+        Pending* into = nullptr;
+        for (Pending& entry : pending) {
+            const bool sameMaterial = entry.material == key || (entry.material && key && *entry.material == *key);
+            if (entry.transparent == transparent && sameMaterial) into = &entry;
         }
+        if (!into) into = &pending.emplace_back(Pending{key, transparent, {}});
+        into->indices.insert(into->indices.end(), model.Indices().begin() + section.firstIndex,
+                             model.Indices().begin() + section.firstIndex + section.indexCount);
     }
-    // Opaque groups first, so that the outline covers them with one draw.
-    std::vector<std::uint32_t> indices;
-    indices.reserve(model.Indices().size());
+    GpuModel::Looks looks;
     for (bool transparentNow : {false, true}) {
         for (const Pending& entry : pending) {
             if (entry.transparent != transparentNow) continue;
-            groups.push_back({int(indices.size()), int(entry.indices.size()), entry.material, entry.transparent});
-            if (!entry.transparent) opaqueTriangles += int(entry.indices.size() / 3);
+            looks.groups.push_back({int(indices.size()), int(entry.indices.size()), entry.material, entry.transparent});
+            if (!entry.transparent) looks.opaqueIndexCount += int(entry.indices.size());
             indices.insert(indices.end(), entry.indices.begin(), entry.indices.end());
         }
+    }
+    return looks;
+}
+
+}  // namespace
+
+GpuModel::GpuModel(const Model& model) {
+    std::vector<GpuVertex> vertices(model.Vertices().size());
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const Model::Vertex& from = model.Vertices()[index];
+        vertices[index] = {from.position, from.normal, from.colour, from.uv, 0};
+    }
+    for (const Model::Section& section : model.Sections()) {
+        const float gloss = model.Materials()[std::size_t(section.material)].gloss;
+        for (int v = section.firstVertex; v < section.firstVertex + section.vertexCount; ++v) {
+            vertices[std::size_t(v)].gloss = gloss;
+        }
+    }
+    // The whole model, then each part: the index data is held twice, so that either is drawn in few calls.
+    std::vector<std::uint32_t> indices;
+    looks.push_back(Regroup(model, 0, int(model.Sections().size()), indices));
+    for (const Model::Part& part : model.Parts()) {
+        looks.push_back(Regroup(model, part.firstSection, part.firstSection + part.sectionCount, indices));
     }
 
     glGenVertexArrays(1, &vertexArray);
@@ -93,7 +97,7 @@ GpuModel::GpuModel(const Model& model) : partCount(static_cast<int>(model.Parts(
     attribute(kNormal, 3, offsetof(GpuVertex, normal));
     attribute(kColour, 4, offsetof(GpuVertex, colour));
     attribute(kUv, 2, offsetof(GpuVertex, uv));
-    attribute(kPartAndGloss, 2, offsetof(GpuVertex, partAndGloss));
+    attribute(kGloss, 1, offsetof(GpuVertex, gloss));
     glBindVertexArray(0);
 }
 

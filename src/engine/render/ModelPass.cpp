@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/render/Frustum.h"
-#include "engine/render/PartMatrices.h"
 #include "engine/render/SceneContents.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/ShownMatrix.h"
 #include "engine/render/TextureSwap.h"
 
 namespace engine {
@@ -62,30 +63,33 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
     batches.clear();
     seeThrough.clear();
     people.clear();
-    // Copies with swapped pictures are batched by their swaps as well as their model.
-    std::map<std::pair<const Model*, const void*>, std::size_t> batchOf;
+    // Copies with swapped pictures are batched by their swaps as well as their model and part.
+    std::map<std::tuple<const Model*, int, const void*>, std::size_t> batchOf;
     for (const ModelView* shown : contents.models) {
         const std::shared_ptr<Model>& model = shown->ModelAsset().Shared();
         if (!model || model->Parts().empty()) continue;
-        const Mat4& world = shown->GetObject().WorldMatrix();
-        const Bounds& bounds = model->GetBounds();
-        const Vec3 centre{world * Vec4{bounds.Center(), 1}};
-        const float radius = glm::length(bounds.Size()) * 0.5f * Scale(world) * kCullMargin;
+        const int part = ShownPart(*shown);
+        const Mat4 matrix = ShownMatrix(*shown);
+        const Bounds& bounds = part < 0 ? model->GetBounds() : model->Parts()[std::size_t(part)].bounds;
+        const Vec3 centre{matrix * Vec4{bounds.Center(), 1}};
+        const float radius = glm::length(bounds.Size()) * 0.5f * Scale(matrix) * kCullMargin;
         if (!frustum.Sees(centre, radius)) {
             ++stats.culled;
             continue;
         }
         const auto swapped = contents.swaps.find(&shown->GetObject());
         const std::vector<const TextureSwap*>* swaps = swapped == contents.swaps.end() ? nullptr : &swapped->second;
-        auto [found, added] = batchOf.try_emplace({model.get(), swaps}, batches.size());
+        auto [found, added] = batchOf.try_emplace({model.get(), part, swaps}, batches.size());
         if (added) {
             GpuModel& gpu = gpuModels.Get(model, [](const Model& from) { return std::make_unique<GpuModel>(from); });
-            batches.push_back({model, &gpu, {}, 0, swaps});
+            const float share = part < 0 ? 1.0f : 1.0f / float(model->Parts().size());
+            batches.push_back({model, &gpu, part, &gpu.LooksOf(part), {}, 0, swaps, 0, share});
         }
         batches[found->second].instances.push_back(shown);
-        if (model->person) {
-            const Vec3 size = bounds.Size() * Scale(world);
-            people.push_back({Vec3{world[3]}, std::max(size.x, size.z), size.y});
+        // One pair of blobs a figure: under the whole model, or under its first part, at the model's origin.
+        if (model->person && part <= 0) {
+            const Vec3 size = model->GetBounds().Size() * Scale(matrix);
+            people.push_back({Vec3{matrix[3]}, std::max(size.x, size.z), size.y});
         }
     }
 
@@ -93,23 +97,21 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
     int matrices = 0;
     for (Batch& batch : batches) {
         batch.firstMatrix = matrices;
-        matrices += int(batch.instances.size()) * batch.gpu->PartCount();
+        matrices += int(batch.instances.size());
     }
     const int rows = std::max(1, (matrices + Shaders::kMatricesPerRow - 1) / Shaders::kMatricesPerRow);
     matrixTexels.assign(std::size_t(rows) * Shaders::kMatricesPerRow * kTexelsPerMatrix, Vec4{0});
     for (const Batch& batch : batches) {
-        const int parts = batch.gpu->PartCount();
+        const Bounds& bounds =
+            batch.part < 0 ? batch.model->GetBounds() : batch.model->Parts()[std::size_t(batch.part)].bounds;
         for (std::size_t instance = 0; instance < batch.instances.size(); ++instance) {
-            const ModelView& shown = *batch.instances[instance];
-            const int first = batch.firstMatrix + int(instance) * parts;
-            for (int part = 0; part < parts; ++part) {
-                const Mat4 matrix = PartMatrix(shown, part);
-                std::copy(&matrix[0], &matrix[0] + kTexelsPerMatrix, &matrixTexels[std::size_t(first + part) * 4]);
-            }
-            for (const GpuModel::Group& group : batch.gpu->Groups()) {
+            const int index = batch.firstMatrix + int(instance);
+            const Mat4 matrix = ShownMatrix(*batch.instances[instance]);
+            std::copy(&matrix[0], &matrix[0] + kTexelsPerMatrix, &matrixTexels[std::size_t(index) * kTexelsPerMatrix]);
+            for (const GpuModel::Group& group : batch.looks->groups) {
                 if (!group.transparent) continue;
-                const Vec3 centre{shown.GetObject().WorldMatrix() * Vec4{batch.model->GetBounds().Center(), 1}};
-                seeThrough.push_back({glm::distance(centre, view.eye), &batch, &group, first});
+                const Vec3 centre{matrix * Vec4{bounds.Center(), 1}};
+                seeThrough.push_back({glm::distance(centre, view.eye), &batch, &group, index});
             }
         }
         stats.instances += int(batch.instances.size());
@@ -126,7 +128,7 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
 }
 
 void ModelPass::ChooseOutlined(Vec3 eye) {
-    std::vector<float> distances;
+    std::vector<std::pair<float, float>> distances;
     for (Batch& batch : batches) {
         if (!batch.model->outline) continue;
         // Equal distances keep the order found, so that a still picture stays the same.
@@ -138,23 +140,27 @@ void ModelPass::ChooseOutlined(Vec3 eye) {
         std::vector<const ModelView*> sorted;
         for (const auto& [distance, index] : order) {
             sorted.push_back(batch.instances[index]);
-            distances.push_back(distance);
+            distances.emplace_back(distance, batch.share);
         }
         batch.instances = std::move(sorted);
     }
+    // The outline reaches as far as the nearest figures that make up the allowance, counting parts by their share.
     float farthest = std::numeric_limits<float>::max();
-    if (int(distances.size()) > kMostOutlined) {
-        std::nth_element(distances.begin(), distances.begin() + (kMostOutlined - 1), distances.end());
-        farthest = distances[kMostOutlined - 1];
+    std::sort(distances.begin(), distances.end());
+    float counted = 0;
+    for (const auto& [distance, share] : distances) {
+        counted += share;
+        if (counted > float(kMostOutlined) + 1e-3f) {
+            farthest = std::nextafter(distance, 0.0f);
+            break;
+        }
     }
-    int left = kMostOutlined;
     for (Batch& batch : batches) {
         if (!batch.model->outline) continue;
         batch.outlined = 0;
         for (const ModelView* view : batch.instances) {
-            if (left == 0 || glm::distance(view->Position(), eye) > farthest) break;
+            if (glm::distance(view->Position(), eye) > farthest) break;
             ++batch.outlined;
-            --left;
         }
     }
 }
@@ -212,7 +218,6 @@ void ModelPass::DrawGroup(const FrameView& view, const Batch& batch, const GpuMo
     program.Set("uUvScale", uvScale);
     program.Set("uUvOffset", uvOffset);
     program.Set("uFirstMatrix", firstMatrix);
-    program.Set("uPartCount", batch.gpu->PartCount());
     program.Set("uAlphaCut", group.transparent ? kSeeThroughAlphaCut : kOpaqueAlphaCut);
     batch.gpu->Bind();
     glDrawElementsInstanced(GL_TRIANGLES, group.indexCount, GL_UNSIGNED_INT,
@@ -227,7 +232,7 @@ void ModelPass::DrawOpaque(const FrameView& view, RenderStats& stats) {
     for (bool peopleNow : {true, false}) {
         for (const Batch& batch : batches) {
             if (batch.model->person != peopleNow) continue;
-            for (const GpuModel::Group& group : batch.gpu->Groups()) {
+            for (const GpuModel::Group& group : batch.looks->groups) {
                 if (group.transparent) continue;
                 DrawGroup(view, batch, group, batch.firstMatrix, int(batch.instances.size()),
                           VariantOf(*batch.model, group), stats);
@@ -248,13 +253,16 @@ void ModelPass::DrawOutlines(const FrameView& view, RenderStats& stats) {
     for (const Batch& batch : batches) {
         if (!batch.model->outline || batch.outlined == 0) continue;
         program.Set("uFirstMatrix", batch.firstMatrix);
-        program.Set("uPartCount", batch.gpu->PartCount());
         batch.gpu->Bind();
         // The opaque groups lie first, so one draw covers them all.
-        const int opaqueIndices = batch.gpu->OpaqueTriangles() * 3;
+        const GpuModel::Looks& looks = *batch.looks;
+        if (looks.groups.empty() || looks.opaqueIndexCount == 0) continue;
         const int instances = batch.outlined;
-        glDrawElementsInstanced(GL_TRIANGLES, opaqueIndices, GL_UNSIGNED_INT, nullptr, instances);
-        stats.Count(1, batch.gpu->OpaqueTriangles() * instances);
+        glDrawElementsInstanced(
+            GL_TRIANGLES, looks.opaqueIndexCount, GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(std::size_t(looks.groups.front().firstIndex) * sizeof(std::uint32_t)),
+            instances);
+        stats.Count(1, looks.opaqueIndexCount / 3 * instances);
     }
     glCullFace(GL_BACK);
 }

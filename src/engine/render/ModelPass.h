@@ -52,12 +52,17 @@ private:
     struct Batch {
         std::shared_ptr<Model> model;
         GpuModel* gpu = nullptr;
+        /// -1 for the whole model.
+        int part = -1;
+        const GpuModel::Looks* looks = nullptr;
         std::vector<const ModelView*> instances;
         int firstMatrix = 0;
         /// Null for copies that print the model's own pictures.
         const std::vector<const TextureSwap*>* swaps = nullptr;
         /// The first this many instances, the nearest, are outlined.
         int outlined = 0;
+        /// How much of a figure one instance is: a part of a six-part person counts a sixth.
+        float share = 1;
     };
     struct SeeThrough {
         float distance = 0;

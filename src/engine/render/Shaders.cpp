@@ -8,11 +8,10 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec2 aPartAndGloss;
+layout(location = 4) in float aGloss;
 
 uniform highp sampler2D uMatrices;
 uniform int uFirstMatrix;
-uniform int uPartCount;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec2 uUvScale;
@@ -30,7 +29,7 @@ const float kOutlinePush = 0.055;
 const float kOutlineBack = 0.16;
 
 mat4 InstanceMatrix() {
-    int index = uFirstMatrix + gl_InstanceID * uPartCount + int(aPartAndGloss.x + 0.5);
+    int index = uFirstMatrix + gl_InstanceID;
     ivec2 at = ivec2((index % kMatricesPerRow) * 4, index / kMatricesPerRow);
     return mat4(texelFetch(uMatrices, at, 0), texelFetch(uMatrices, at + ivec2(1, 0), 0),
                 texelFetch(uMatrices, at + ivec2(2, 0), 0), texelFetch(uMatrices, at + ivec2(3, 0), 0));
@@ -47,7 +46,7 @@ void main() {
     vPosition = world.xyz;
     vColour = aColour;
     vUv = aUv * uUvScale + uUvOffset;
-    vGloss = aPartAndGloss.y;
+    vGloss = aGloss;
     gl_Position = uViewProjection * world;
 }
 )";

@@ -1,7 +1,7 @@
 #include "engine/render/ShadowMaps.h"
 
 #include "engine/Engine.h"
-#include "engine/render/PartMatrices.h"
+#include "engine/render/ShownMatrix.h"
 
 namespace engine {
 
@@ -20,10 +20,9 @@ std::vector<Vec3> FixedTriangles(const std::vector<const ModelView*>& models) {
     for (const ModelView* view : models) {
         const Model& model = *view->GetModel();
         if (!IsFixed(model)) continue;
-        for (std::size_t part = 0; part < model.Parts().size(); ++part) {
-            const Model::Part& range = model.Parts()[part];
-            const Mat4 matrix = PartMatrix(*view, int(part));
-            for (int i = range.firstIndex; i < range.firstIndex + range.indexCount; ++i) {
+        const Mat4 matrix = ShownMatrix(*view);
+        for (const Model::Section& section : view->Sections()) {
+            for (int i = section.firstIndex; i < section.firstIndex + section.indexCount; ++i) {
                 const Vec3& local = model.Vertices()[model.Indices()[std::size_t(i)]].position;
                 corners.push_back(Vec3{matrix * Vec4{local, 1}});
             }
