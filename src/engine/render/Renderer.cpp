@@ -56,7 +56,7 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
-bool Renderer::Draw(Vec2 size) {
+bool Renderer::DrawPicture(Vec2 size) {
     const int width = RoundToInt(size.x), height = RoundToInt(size.y);
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
         Log::Error(fmt::format("cannot draw a picture of {} x {} pixels", size.x, size.y));
@@ -139,11 +139,11 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
 }
 
 void Renderer::DrawFrame(Vec2 drawableSize) {
-    if (Draw(drawableSize)) targets->Present(0, targets->Width(), targets->Height());
+    if (DrawPicture(drawableSize)) targets->Present(0, targets->Width(), targets->Height());
 }
 
 RgbaImage Renderer::RenderImage(Vec2 size) {
-    if (!Draw(size)) return {};
+    if (!DrawPicture(size)) return {};
     RgbaImage image(targets->Width(), targets->Height());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/host/Presenter.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RgbaImage.h"
 
@@ -23,17 +24,19 @@ struct SceneContents;
 ///
 /// Needs a current context (the window's, or an OffscreenContext) for its whole life. With no camera in the scene the
 /// picture is the background colour alone.
-class Renderer {
+class Renderer : public Presenter {
 public:
     /// 4x multisampling, as the look asks for; 0 turns it off on a slow machine.
     static constexpr int kDefaultSamples = 4;
 
     Renderer();
     Renderer(const Renderer&) = delete;
-    ~Renderer();
+    ~Renderer() override;
 
     /// Draws the frame into the window's framebuffer, `drawableSize` in pixels.
     void DrawFrame(Vec2 drawableSize);
+    /// The host's call for a frame.
+    void Draw(Vec2 drawableSize) override { DrawFrame(drawableSize); }
     /// Draws the frame offscreen and reads it back; an empty image when the size cannot be drawn.
     RgbaImage RenderImage(Vec2 size);
     /// RenderImage written as PNG; false, with an error logged, when it could not be.
@@ -50,7 +53,7 @@ public:
 
 private:
     /// Draws everything into the frame targets and leaves the resolved one bound.
-    bool Draw(Vec2 size);
+    bool DrawPicture(Vec2 size);
     void DrawWorld(SceneContents& contents, Vec2 size);
 
     std::unique_ptr<FrameTargets> targets;
