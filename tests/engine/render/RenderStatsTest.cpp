@@ -58,6 +58,22 @@ TEST_F(RenderTest, OutlinesOnlyTheNearestPeopleOfACrowd) {
     EXPECT_EQ(renderer->Stats().triangles, 20 * person + ModelPass::kMostOutlined * person + blobs);
 }
 
+TEST_F(RenderTest, DrawsAFigureOfPartObjectsWithOnePairOfBlobs) {
+    Sandbox& game = Start(kFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(
+        "at: [3, 0, 0]\nModelView: {model: test/Person, part: Body}\n"
+        "children:\n  Head: {at: [0, 2.4, 0], ModelView: {model: test/Person, part: Head}}\n");
+    const RgbaImage image = Render();
+    // Each part is drawn and outlined on its own; the blobs go under the figure once.
+    EXPECT_EQ(renderer->Stats().drawCalls, 2 + 2 + 1);
+    EXPECT_EQ(renderer->Stats().triangles, 2 * Triangles("test/Person") + 2 * 2);
+    // The head stands where its object is, not at the model's origin.
+    const Color head = image.At(int((3 + 5) / 10.0f * 64), 32);
+    EXPECT_GT(head.r + head.g + head.b, 2.4f);
+    EXPECT_TRUE(Near(image.At(32, 32), Color{0.55f, 0.80f, 0.42f}, 0.02f));
+}
+
 TEST_F(RenderTest, LeavesOutWhatTheCameraCannotSee) {
     Sandbox& game = Start(kFiles);
     game.Spawn(std::string(kTopCamera));
