@@ -133,6 +133,7 @@ void ModelPass::ChooseOutlined(Vec3 eye) {
         if (!batch.model->outline) continue;
         // Equal distances keep the order found, so that a still picture stays the same.
         std::vector<std::pair<float, std::size_t>> order;
+        order.reserve(batch.instances.size());
         for (std::size_t i = 0; i < batch.instances.size(); ++i) {
             order.emplace_back(glm::distance(batch.instances[i]->Position(), eye), i);
         }
@@ -221,8 +222,7 @@ void ModelPass::DrawGroup(const FrameView& view, const Batch& batch, const GpuMo
     program.Set("uAlphaCut", group.transparent ? kSeeThroughAlphaCut : kOpaqueAlphaCut);
     batch.gpu->Bind();
     glDrawElementsInstanced(GL_TRIANGLES, group.indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(std::size_t(group.firstIndex) * sizeof(std::uint32_t)),
-                            instances);
+                            BufferOffset(std::size_t(group.firstIndex) * sizeof(std::uint32_t)), instances);
     stats.Count(1, group.indexCount / 3 * instances);
 }
 
@@ -258,10 +258,9 @@ void ModelPass::DrawOutlines(const FrameView& view, RenderStats& stats) {
         const GpuModel::Looks& looks = *batch.looks;
         if (looks.groups.empty() || looks.opaqueIndexCount == 0) continue;
         const int instances = batch.outlined;
-        glDrawElementsInstanced(
-            GL_TRIANGLES, looks.opaqueIndexCount, GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(std::size_t(looks.groups.front().firstIndex) * sizeof(std::uint32_t)),
-            instances);
+        glDrawElementsInstanced(GL_TRIANGLES, looks.opaqueIndexCount, GL_UNSIGNED_INT,
+                                BufferOffset(std::size_t(looks.groups.front().firstIndex) * sizeof(std::uint32_t)),
+                                instances);
         stats.Count(1, looks.opaqueIndexCount / 3 * instances);
     }
     glCullFace(GL_BACK);
