@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-/// A model no taller than this lies on the floor and is lit as floor: straight from the baked maps.
+/// A model no taller than this is lit as floor, straight from the baked maps, where it lies on the floor.
 constexpr float kFlatHeight = 0.25f;
 /// Parts of people swing out of their resting bounds.
 constexpr float kCullMargin = 1.2f;

@@ -47,6 +47,22 @@ TEST_F(RenderTest, ShowsSunlitTopsInTheirOwnColourAndShadowsAwayFromTheSun) {
     EXPECT_TRUE(Near(AtUnits(image, -4.8f, 4.8f), Color{0.55f, 0.80f, 0.42f}, 0.02f)) << "the background";
 }
 
+TEST_F(RenderTest, LightsAThinThingOnATableAsAModelAndOnTheFloorAsFloor) {
+    Sandbox& game = Start({
+        {"models/test/Table.yaml",
+         "parts:\n  Table:\n    - {type: Box, size: [4, 1, 4], bevel: 0, colour: \"#D98A4E\"}\n"},
+        {"models/test/Mat.yaml",
+         "parts:\n  Mat:\n    - {type: Box, size: [1.5, 0.1, 1.5], bevel: 0, colour: \"#FFC233\"}\n"},
+    });
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn("at: [-2.5, 0, 0]\nModelView: {model: test/Table}\n");
+    game.Spawn("at: [-2.5, 1, 0]\nModelView: {model: test/Mat}\n");
+    game.Spawn("at: [2.5, 0, -2.5]\nModelView: {model: test/Mat}\n");
+    const RgbaImage image = Render();
+    EXPECT_TRUE(Near(AtUnits(image, -2.5f, 0), Hex(0xFFC233), 0.1f)) << "on the table, in the sun";
+    EXPECT_TRUE(Near(AtUnits(image, 2.5f, -2.5f), Hex(0xFFC233), 0.1f)) << "on the floor, in the sun";
+}
+
 TEST_F(RenderTest, DarkensARoomWhoseLightsAreOut) {
     Sandbox& game = Start(kRoomFiles);
     game.Spawn(std::string(kTopCamera));
