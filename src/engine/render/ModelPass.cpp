@@ -118,8 +118,13 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
     }
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, matrixTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Shaders::kMatricesPerRow * kTexelsPerMatrix, rows, 0, GL_RGBA, GL_FLOAT,
-                 matrixTexels.data());
+    // The texture only grows, so that most frames replace texels instead of allocating.
+    const int width = Shaders::kMatricesPerRow * kTexelsPerMatrix;
+    if (rows > matrixRows) {
+        matrixRows = rows;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, matrixRows, 0, GL_RGBA, GL_FLOAT, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_FLOAT, matrixTexels.data());
     // Equal distances keep the order they were found in, so that a still picture does not flicker.
     std::sort(seeThrough.begin(), seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
         if (a.distance != b.distance) return a.distance > b.distance;

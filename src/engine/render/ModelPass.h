@@ -88,6 +88,7 @@ private:
     std::vector<Person> people;
     std::vector<Vec4> matrixTexels;
     GLuint matrixTexture = 0;
+    int matrixRows = 0;
 };
 
 }  // namespace engine

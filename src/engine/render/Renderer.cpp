@@ -77,7 +77,8 @@ bool Renderer::DrawPicture(Vec2 size) {
     DrawWorld(contents, Vec2{width, height});
     targets->Resolve();
     if (overlay) Log::Catching("drawing the interface", [&] { overlay(Vec2{width, height}); });
-    targets->Resolve();
+    // The interface may have bound its own state; the picture is read from the resolved target.
+    targets->BindResolved();
     if (World::IsRunning()) {
         Service<RenderStats>() = stats;
         Service<DebugLines>().Age(sinceLastPicture);

@@ -155,6 +155,28 @@ TEST_F(RenderTest, PresentsTheFrameInTheWindowsFramebuffer) {
         Near(Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f}, Color{0.55f, 0.80f, 0.42f}, 0.02f));
 }
 
+TEST_F(RenderTest, DrawsTheInterfaceOverTheResolvedPicture) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(std::string(kRoom));
+    Vec2 overlaySize{0};
+    renderer->SetOverlay([&overlaySize](Vec2 size) {
+        overlaySize = size;
+        GLint samples = -1;
+        glGetIntegerv(GL_SAMPLES, &samples);
+        EXPECT_EQ(samples, 0) << "the interface is drawn after the resolve";
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 8, 8);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const RgbaImage image = Render();
+    EXPECT_EQ(overlaySize, Vec2(64, 64));
+    EXPECT_TRUE(Near(image.At(2, 61), Color{1, 0, 1}, 0.01f)) << "the bottom left corner";
+    EXPECT_TRUE(Near(AtUnits(image, 0, 0), Hex(0x4F63C9), 0.08f)) << "the world under it";
+}
+
 TEST_F(RenderTest, WritesTheFrameAsPng) {
     Sandbox& game = Start(kRoomFiles);
     game.Spawn(std::string(kTopCamera));
