@@ -26,12 +26,15 @@ constexpr float kOpaqueAlphaCut = 0.5f;
 constexpr float kSeeThroughAlphaCut = 0.004f;
 constexpr int kTexelsPerMatrix = 4;
 
+/// The switches of the model shaders, as bits of a program's key.
+enum Variant { kPerson = 1, kTextured = 2, kFlat = 4, kOutline = 8 };
+
 std::string Defines(int variant) {
     std::string defines;
-    if (variant & 1) defines += "#define PERSON\n";
-    if (variant & 2) defines += "#define TEXTURED\n";
-    if (variant & 4) defines += "#define FLAT\n";
-    if (variant & 8) defines += "#define OUTLINE\n";
+    if (variant & kPerson) defines += "#define PERSON\n";
+    if (variant & kTextured) defines += "#define TEXTURED\n";
+    if (variant & kFlat) defines += "#define FLAT\n";
+    if (variant & kOutline) defines += "#define OUTLINE\n";
     return defines;
 }
 
