@@ -1,0 +1,98 @@
+// Checks over the shipped art: every model builds within the triangle budget of its kind, and every template loads
+// and instantiates without an error line.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/render/mesh/Model.h"
+#include "support/Sandbox.h"
+
+namespace engine {
+namespace {
+
+/// The shipped asset folder of the given kind.
+std::filesystem::path ShippedFolder(std::string_view kind) {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / kind;
+}
+
+/// Addresses of every YAML file below a kind's folder, sorted so that failures read in a stable order.
+std::vector<std::string> Addresses(std::string_view kind) {
+    std::vector<std::string> found;
+    const std::filesystem::path root = ShippedFolder(kind);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".yaml") continue;
+        found.push_back(std::filesystem::relative(entry.path(), root).replace_extension().generic_string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+/// The most triangles a model may have: the first rule whose start the address begins with.
+int Budget(const std::string& address) {
+    struct Rule {
+        const char* start;
+        int most;
+    };
+    // A rule for a name shared by several kinds comes before the wider one.
+    static const Rule rules[] = {
+        {"garden/architecture/HighWall", 48},
+        {"garden/architecture/LowWall", 48},
+        {"props/Bill", 46},
+        {"props/Bed", 850},
+        {"garden/room/BedRumpled", 850},
+        {"props/Desk", 1200},
+        {"props/Suitcase", 400},
+        {"props/ToiletRoll", 240},
+        {"garden/street/Tree", 640},
+        {"garden/room/Plant", 620},
+        {"garden/street/Fountain", 500},
+        {"garden/street/Bush", 350},
+        {"garden/room/Sofa", 560},
+        {"garden/lobby/Sofa", 560},
+        {"garden/room/Armchair", 450},
+        {"garden/room/NightStand", 170},
+        {"garden/room/Lamp", 120},
+        {"people/Guest", 2400},
+    };
+    for (const Rule& rule : rules) {
+        if (address.starts_with(rule.start)) return rule.most;
+    }
+    // Anything the look gives no figure for stays under the heaviest prop's.
+    return 1200;
+}
+
+TEST(ShippedAssets, EveryModelBuildsWithinItsBudget) {
+    Sandbox sandbox;
+    const std::vector<std::string> models = Addresses("models");
+    ASSERT_FALSE(models.empty());
+    for (const std::string& address : models) {
+        try {
+            const Model& model = *Asset<Model>(address);
+            EXPECT_GT(model.TriangleCount(), 0) << address;
+
+            EXPECT_LE(model.TriangleCount(), Budget(address)) << address;
+        } catch (const DataError& error) {
+            ADD_FAILURE() << address << ": " << error.what();
+        }
+    }
+}
+
+TEST(ShippedAssets, EveryTemplateInstantiates) {
+    Sandbox sandbox;
+    const std::vector<std::string> templates = Addresses("templates");
+    ASSERT_FALSE(templates.empty());
+    for (const std::string& address : templates) {
+        try {
+            Object& made = Template(address).Instantiate();
+            EXPECT_TRUE(made.IsActive()) << address;
+        } catch (const DataError& error) {
+            ADD_FAILURE() << address << ": " << error.what();
+        }
+    }
+    sandbox.RunFrames(2);
+}
+
+}  // namespace
+}  // namespace engine
