@@ -7,6 +7,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/render/mesh/Model.h"
+#include "engine/render/mesh/ModelView.h"
 #include "support/Sandbox.h"
 
 namespace engine {
@@ -92,6 +93,38 @@ TEST(ShippedAssets, EveryTemplateInstantiates) {
         }
     }
     sandbox.RunFrames(2);
+}
+
+// A design that cannot get dirty leaves its room dirty for ever once the bed is clean, and a room level with a
+// single design offers the player no choice.
+TEST(ShippedAssets, EveryRoomDesignCanGetDirtyAndBeCleaned) {
+    Sandbox sandbox;
+    Object& room = Template("garden/Room").Instantiate();
+    const Ref<Object> levels = room.Find("Levels");
+    ASSERT_TRUE(levels);
+    ASSERT_EQ(levels->Children().size(), 3u);
+    for (const Object* level : levels->Children()) {
+        EXPECT_GE(level->Children().size(), 2u) << level->Name();
+        for (const Object* design : level->Children()) {
+            const std::string where = level->Name() + "/" + design->Name();
+            int spots = 0;
+            for (const Object* item : design->Children()) {
+                if (!item->Name().starts_with("DirtSpot")) continue;
+                ++spots;
+                const Ref<Object> mess = item->Find("Mess");
+                ASSERT_TRUE(mess) << where << "/" << item->Name();
+                EXPECT_FALSE(mess->IsActiveSelf()) << where << "/" << item->Name() << " starts dirty";
+                EXPECT_TRUE(mess->Get<ModelView>()) << where << "/" << item->Name();
+            }
+            EXPECT_GE(spots, 1) << where;
+        }
+    }
+    const Ref<Object> made = room.Find("Bed/Made");
+    const Ref<Object> rumpled = room.Find("Bed/Rumpled");
+    ASSERT_TRUE(made && rumpled);
+    EXPECT_TRUE(made->IsActiveSelf());
+    EXPECT_FALSE(rumpled->IsActiveSelf());
+    EXPECT_TRUE(room.Find("Bed/Enter"));
 }
 
 }  // namespace
