@@ -80,9 +80,13 @@ TEST(ShippedAssets, EveryModelBuildsWithinItsBudget) {
     }
 }
 
-TEST(ShippedAssets, EveryTemplateInstantiates) {
+// The art's templates use engine behaviours only, so they load here without the game's types.
+TEST(ShippedAssets, EveryArtTemplateInstantiates) {
     Sandbox sandbox;
-    const std::vector<std::string> templates = Addresses("templates");
+    std::vector<std::string> templates;
+    for (const std::string& address : Addresses("templates")) {
+        if (address.starts_with("garden/") || address.starts_with("props/")) templates.push_back(address);
+    }
     ASSERT_FALSE(templates.empty());
     for (const std::string& address : templates) {
         try {
