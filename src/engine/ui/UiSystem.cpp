@@ -1,0 +1,216 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+namespace {
+
+/// How far, in screen pixels, a press must move before it counts as a drag: a tap with a shaky finger still clicks.
+constexpr float kDragThreshold = 10;
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [](const Ref<T>& ref) { return !ref; });
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(Ref<T>(item));
+}
+
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [&](const Ref<T>& ref) { return !ref || ref == &item; });
+}
+
+int Depth(const Object& object) {
+    int depth = 0;
+    for (const Object* at = object.Parent(); at; at = at->Parent()) ++depth;
+    return depth;
+}
+
+std::vector<PointerHandler*> HandlersOn(const Object& object) {
+    std::vector<PointerHandler*> handlers;
+    for (const auto& behaviour : object.Behaviours()) {
+        auto* handler = dynamic_cast<PointerHandler*>(behaviour.get());
+        if (handler && behaviour->IsRunning()) handlers.push_back(handler);
+    }
+    return handlers;
+}
+
+Object* NearestHandler(Object* from, bool (*wanted)(const Object&)) {
+    for (Object* at = from; at; at = at->Parent()) {
+        if (wanted(*at)) return at;
+    }
+    return nullptr;
+}
+
+bool HasHandler(const Object& object) { return !HandlersOn(object).empty(); }
+
+bool HasDragHandler(const Object& object) {
+    const auto handlers = HandlersOn(object);
+    return std::any_of(handlers.begin(), handlers.end(), [](PointerHandler* h) { return h->TakesDrags(); });
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+    Application::Current().AddSystem(Phase::Input, [this] {
+        ArrangeLayouts();
+        Route();
+    });
+    Application::Current().AddSystem(Phase::Presentation, [this] { ArrangeLayouts(); });
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) { AddOnce(canvases, canvas); }
+void UiSystem::RemoveCanvas(Canvas& canvas) { RemoveFrom(canvases, canvas); }
+void UiSystem::AddLayout(Layout& layout) { AddOnce(layouts, layout); }
+void UiSystem::RemoveLayout(Layout& layout) { RemoveFrom(layouts, layout); }
+
+std::vector<const Canvas*> UiSystem::SortedCanvases() const {
+    // ties keep the order in which the canvases came
+    std::vector<std::tuple<bool, int, std::size_t, const Canvas*>> keyed;
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (canvas && canvas->IsRunning()) {
+            keyed.emplace_back(canvas->IsOverlay(), canvas->SortOrder(), keyed.size(), canvas.Get());
+        }
+    }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<const Canvas*> sorted;
+    for (const auto& entry : keyed) sorted.push_back(std::get<3>(entry));
+    return sorted;
+}
+
+std::vector<UiSystem::Drawn> UiSystem::DrawOrder() const {
+    std::vector<Drawn> drawn;
+    for (const Canvas* canvas : SortedCanvases()) {
+        // a canvas nested in another is still cut by the clips above it
+        std::optional<Box> clip;
+        for (const Object* at = canvas->GetObject().Parent(); at; at = at->Parent()) {
+            const Ref<ClipRect> clipper = at->Get<ClipRect>();
+            const Ref<UiRect> rect = at->Get<UiRect>();
+            if (!clipper || !clipper->IsEnabled() || !rect) continue;
+            clip = clip ? clip->Intersect(rect->CanvasBox()) : rect->CanvasBox();
+        }
+        Collect(canvas->GetObject(), *canvas, clip, drawn);
+    }
+    return drawn;
+}
+
+void UiSystem::Collect(const Object& object, const Canvas& canvas, std::optional<Box> clip,
+                       std::vector<Drawn>& out) const {
+    if (const Ref<ClipRect> clipper = object.Get<ClipRect>(); clipper && clipper->IsEnabled()) {
+        if (const Ref<UiRect> rect = object.Get<UiRect>()) {
+            clip = clip ? clip->Intersect(rect->CanvasBox()) : rect->CanvasBox();
+        }
+    }
+    for (const auto& behaviour : object.Behaviours()) {
+        auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
+        if (!graphic || !graphic->IsRunning()) continue;
+        const CanvasGroup::Effect effect = CanvasGroup::Above(object);
+        out.push_back({graphic, &canvas, clip, effect.alpha, effect.blocksRaycasts});
+    }
+    for (const Object* child : object.Children()) {
+        if (!child->IsActive()) continue;
+        // a canvas of its own draws in its own place in the order
+        if (const Ref<Canvas> nested = child->Get<Canvas>(); nested && nested->IsEnabled()) continue;
+        Collect(*child, canvas, clip, out);
+    }
+}
+
+Graphic* UiSystem::TopmostAt(Vec2 screenPoint) const {
+    const std::vector<Drawn> drawn = DrawOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        if (!it->graphic->IsRaycastTarget() || !it->blocksRaycasts) continue;
+        const Vec2 point = it->canvas->FromScreen(screenPoint);
+        if (it->clip && !it->clip->Contains(point)) continue;
+        if (it->graphic->Hits(point)) return it->graphic;
+    }
+    return nullptr;
+}
+
+Object* UiSystem::HandlerAt(Vec2 screenPoint) const {
+    Graphic* hit = TopmostAt(screenPoint);
+    return hit ? NearestHandler(&hit->GetObject(), &HasHandler) : nullptr;
+}
+
+void UiSystem::ArrangeLayouts() {
+    // the deepest first, ties in the order they came
+    std::vector<std::tuple<int, std::size_t, Layout*>> running;
+    for (const Ref<Layout>& layout : layouts) {
+        if (layout && layout->IsRunning())
+            running.emplace_back(-Depth(layout->GetObject()), running.size(), layout.Get());
+    }
+    std::sort(running.begin(), running.end());
+    for (const auto& entry : running) Log::Catching("Layout", [&] { std::get<2>(entry)->Rebuild(); });
+}
+
+void UiSystem::BuildMesh(UiMesh& mesh) {
+    for (const Drawn& drawn : DrawOrder()) {
+        mesh.SetScale(drawn.canvas->ScaleFactor());
+        mesh.SetClip(drawn.clip);
+        mesh.SetAlpha(drawn.alpha);
+        Log::Catching("Drawing the interface", [&] { drawn.graphic->Fill(mesh); });
+    }
+    mesh.SetClip(std::nullopt);
+    mesh.SetAlpha(1);
+}
+
+void UiSystem::Send(Object* target, void (PointerHandler::*hook)(const PointerEvent&), Vec2 delta) const {
+    if (!target) return;
+    const Ref<UiRect> rect = target->InParents<UiRect>();
+    const PointerEvent event{pointer.position, delta, rect ? rect->RootCanvas() : nullptr};
+    for (PointerHandler* handler : HandlersOn(*target)) {
+        Log::Catching("A pointer handler", [&] { (handler->*hook)(event); });
+    }
+}
+
+bool UiSystem::Drags(Object* object) const { return object && HasDragHandler(*object); }
+
+void UiSystem::Route() {
+    const PointerState now = pointer;
+    const Vec2 delta = now.position - last.position;
+    if (now.down && !last.down) {
+        Graphic* hit = TopmostAt(now.position);
+        Object* from = hit ? &hit->GetObject() : nullptr;
+        pressed = NearestHandler(from, &HasHandler);
+        dragTarget = NearestHandler(from, &HasDragHandler);
+        pressStart = now.position;
+        pressedIsUnder = true;
+        dragging = false;
+        Send(pressed.Get(), &PointerHandler::OnPointerDown);
+    } else if (now.down && last.down) {
+        if (!dragging && dragTarget && glm::length(now.position - pressStart) > kDragThreshold) {
+            dragging = true;
+            if (pressed != dragTarget) {
+                // the drag takes the press over: the button under the finger is let go without a click
+                Send(pressed.Get(), &PointerHandler::OnPointerUp);
+                if (pressedIsUnder) Send(pressed.Get(), &PointerHandler::OnPointerExit);
+                pressed = nullptr;
+            }
+            Send(dragTarget.Get(), &PointerHandler::OnBeginDrag, now.position - pressStart);
+        } else if (dragging) {
+            if (delta != Vec2{0}) Send(dragTarget.Get(), &PointerHandler::OnDrag, delta);
+        }
+        if (pressed && pressedIsUnder && delta != Vec2{0}) {
+            const Object* under = HandlerAt(now.position);
+            if (under != pressed.Get()) {
+                pressedIsUnder = false;
+                Send(pressed.Get(), &PointerHandler::OnPointerExit);
+            }
+        }
+    } else if (!now.down && last.down) {
+        if (dragging) Send(dragTarget.Get(), &PointerHandler::OnEndDrag, delta);
+        Object* target = pressed.Get();
+        Send(target, &PointerHandler::OnPointerUp);
+        if (target && !dragging && HandlerAt(now.position) == target) Send(target, &PointerHandler::OnPointerClick);
+        pressed = nullptr;
+        dragTarget = nullptr;
+        dragging = false;
+    }
+    last = now;
+}
+
+}  // namespace engine
