@@ -28,6 +28,7 @@ public:
     void Clear();
     /// Canvas units to screen pixels, for what follows.
     void SetScale(float pixelsPerUnit) { scale = pixelsPerUnit; }
+    float Scale() const { return scale; }
     /// In canvas units; none draws everything.
     void SetClip(std::optional<Box> box) { clip = box; }
     const std::optional<Box>& Clip() const { return clip; }

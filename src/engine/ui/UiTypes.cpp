@@ -6,12 +6,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
 
 void AddUiTypes(TypeRegistry& types) {
-    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Button, Layout>();
+    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout>();
 }
 
 }  // namespace engine
