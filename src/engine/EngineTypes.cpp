@@ -1,14 +1,31 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/WalkableArea.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
 void AddEngineTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioListener>();
-    AddUiTypes(types);
+    types.Add<Animator>();
+    types.Add<Camera, CameraBrain, VirtualCamera>();
+    types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
+    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout>();
 }
 
 }  // namespace engine

@@ -14,9 +14,18 @@ public:
     void Receive(engine::Log::Level level, std::string_view text) {
         fmt::print(stderr, "{}{}\n", level == engine::Log::Level::Error ? "Error: " : "", text);
         if (level != engine::Log::Level::Error || !inTest) return;
+        // Each line answers the first expectation that is still waiting; once all have come, they may repeat.
+        Expected* answered = nullptr;
         for (Expected& entry : expected) {
             if (text.find(entry.text) == std::string_view::npos) continue;
-            entry.seen = true;
+            if (!entry.seen) {
+                answered = &entry;
+                break;
+            }
+            if (!answered) answered = &entry;
+        }
+        if (answered) {
+            answered->seen = true;
             return;
         }
         ADD_FAILURE() << "Unexpected error line: " << text;

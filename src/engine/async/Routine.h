@@ -69,6 +69,7 @@ public:
     void Run(ResumePoint point);
     void DropOrphans();
     void DropAll();
+    /// Logs the errors that no awaiter has taken. DropOrphans calls it: an error has until the end of its frame.
     void LogUnclaimedErrors();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 #include "engine/async/Routine.h"
@@ -39,6 +40,7 @@ public:
     }
     /// Ties the routine to `host` as well: it is dropped when either its owner or the host goes.
     Task HostOn(const Tracked* host) const {
+        if (!host) throw std::invalid_argument("A routine cannot be hosted on nothing");
         if (outcome) outcome->SetHost(host->GetLifeline());
         return *this;
     }

@@ -18,8 +18,9 @@ std::string_view Trim(std::string_view text) {
 
 int ParseValue(std::string_view text, std::string_view declaration) {
     int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
+    const char* begin = text.begin();
+    const char* end = text.end();
+    const auto [at, error] = std::from_chars(begin, end, value);
     if (error != std::errc{} || at != end) {
         throw std::invalid_argument(
             fmt::format("The enumeration \"{}\" has a value that is no integer: {}", declaration, text));

@@ -6,14 +6,16 @@
 
 /// Declares an `enum class` whose members can be named in data and at run time. Values must be integer literals.
 ///     NAMED_ENUM(Weather, Sun, Rain, Snow = 10);
-#define NAMED_ENUM(Type, ...)        \
-    enum class Type { __VA_ARGS__ }; \
-    [[maybe_unused]] constexpr std::string_view EnumDeclaration(Type) { return #__VA_ARGS__; } static_assert(true)
+#define NAMED_ENUM(Type, ...)                                                                  \
+    enum class Type { __VA_ARGS__ };                                                           \
+    [[maybe_unused]] constexpr std::string_view EnumDeclaration(Type) { return #__VA_ARGS__; } \
+    static_assert(true)
 
 /// NAMED_ENUM for use inside a class.
-#define NESTED_ENUM(Type, ...)       \
-    enum class Type { __VA_ARGS__ }; \
-    [[maybe_unused]] friend constexpr std::string_view EnumDeclaration(Type) { return #__VA_ARGS__; } static_assert(true)
+#define NESTED_ENUM(Type, ...)                                                                        \
+    enum class Type { __VA_ARGS__ };                                                                  \
+    [[maybe_unused]] friend constexpr std::string_view EnumDeclaration(Type) { return #__VA_ARGS__; } \
+    static_assert(true)
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace engine::detail {
 
 namespace {
@@ -29,9 +31,10 @@ void ResetStatics() {
     while (!registry.services.empty()) {
         auto destroy = std::move(registry.services.back());
         registry.services.pop_back();
-        destroy();
+        // One that fails to end must not keep the others alive into the next application.
+        Log::Catching("Ending a service", destroy);
     }
-    for (std::size_t i = 0; i < registry.statics.size(); ++i) registry.statics[i]();
+    for (std::size_t i = 0; i < registry.statics.size(); ++i) Log::Catching("Resetting a static", registry.statics[i]);
 }
 
 }  // namespace engine::detail

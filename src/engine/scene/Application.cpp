@@ -46,6 +46,11 @@ void Application::AddSystem(Phase phase, std::function<void()> step) {
 }
 
 void Application::RunFrame(float realSeconds) {
+    if (inFrame) {
+        Log::Error("RunFrame was called from inside a frame; the inner call was ignored");
+        return;
+    }
+    inFrame = true;
     const int fixedSteps = Time::detail::BeginFrame(realSeconds);
     RunSystems(Phase::Input);
     Log::Catching("Loading scenes", [] { Service<detail::SceneLoader>().Process(); });
@@ -68,6 +73,7 @@ void Application::RunFrame(float realSeconds) {
     World::DestroyPending();
     Log::Catching("Dropping routines", [] { Routines().DropOrphans(); });
     RunSystems(Phase::Presentation);
+    inFrame = false;
 }
 
 void Application::RunSystems(Phase phase) {

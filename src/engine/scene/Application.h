@@ -83,6 +83,7 @@ private:
     bool paused = false;
     bool quitRequested = false;
     bool hasQuit = false;
+    bool inFrame = false;
 };
 
 }  // namespace engine

@@ -34,14 +34,15 @@ Object::~Object() {
 
 void Object::Destroy() {
     if (doomed || isScene) return;
+    doomed = true;
     World::QueueDestroy(*this);
-    std::vector<Object*> pending{this};
-    while (!pending.empty()) {
-        Object* at = pending.back();
-        pending.pop_back();
-        at->doomed = true;
-        pending.insert(pending.end(), at->children.begin(), at->children.end());
+}
+
+bool Object::IsBeingDestroyed() const {
+    for (const Object* at = this; at; at = at->parent) {
+        if (at->doomed) return true;
     }
+    return false;
 }
 
 void Object::KeepAcrossScenes() {
@@ -51,8 +52,13 @@ void Object::KeepAcrossScenes() {
 
 std::string Object::Path() const {
     if (isScene) return {};
-    std::string path = name;
-    for (const Object* at = Parent(); at; at = at->Parent()) path = at->name + "/" + path;
+    std::vector<const std::string*> names;
+    for (const Object* at = this; at; at = at->Parent()) names.push_back(&at->name);
+    std::string path;
+    for (auto part = names.rbegin(); part != names.rend(); ++part) {
+        if (!path.empty()) path += '/';
+        path += **part;
+    }
     return path;
 }
 

@@ -22,7 +22,8 @@ public:
 
     /// Disables and destroys the object and its children at the end of the frame.
     void Destroy();
-    bool IsBeingDestroyed() const { return doomed; }
+    /// True inside a destroyed object too, unless it was moved out of it in time.
+    bool IsBeingDestroyed() const;
     /// Moves the object to the top of a scene that is never unloaded.
     void KeepAcrossScenes();
 

@@ -73,10 +73,11 @@ bool SceneLoader::Advance(Load& load) {
     }
     if (!load.load->allowActivation) return false;
     if (load.mode == Scenes::Mode::Single) {
+        // Made active first, so that what the old scenes make as they end lands in the new one.
+        World::SetActiveScene(*load.root);
         for (Object* other : std::vector<Object*>(World::LoadedScenes())) World::Unload(*other);
     }
     World::ActivateScene(*load.root);
-    if (load.mode == Scenes::Mode::Single) World::SetActiveScene(*load.root);
     load.load->progress = kRunningProgress;
     load.completion.Complete();
     return true;

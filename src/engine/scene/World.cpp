@@ -237,7 +237,7 @@ void World::Dismantle(const std::vector<Object*>& tops) {
     }
 }
 
-void World::Free(std::vector<Object*> tops, std::vector<std::unique_ptr<Behaviour>> removed) {
+void World::Free(const std::vector<Object*>& tops, std::vector<std::unique_ptr<Behaviour>> removed) {
     for (Object* top : tops) top->Unlink();
     Compact();
     removed.clear();

@@ -61,7 +61,7 @@ private:
     /// Disables every object of the tree for good, and then runs OnDestroy of every behaviour in it.
     static void Dismantle(const std::vector<Object*>& tops);
     /// Frees unlinked trees and removed behaviours, once no frame list holds them any more.
-    static void Free(std::vector<Object*> tops, std::vector<std::unique_ptr<Behaviour>> removed = {});
+    static void Free(const std::vector<Object*>& tops, std::vector<std::unique_ptr<Behaviour>> removed = {});
     static void Compact();
 };
 

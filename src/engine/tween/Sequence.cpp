@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -35,6 +36,12 @@ void SequenceCore::PrependInterval(float seconds) {
     AppendInterval(seconds);
 }
 
+void SequenceCore::OnStart() {
+    if (loopType == LoopType::Restart) return;
+    Log::Error("A sequence loops only by restarting");
+    loopType = LoopType::Restart;
+}
+
 void SequenceCore::Apply(float progress, int /*loop*/) {
     const float now = progress * duration;
     // Parts are played in the order of placing; a callback may end the sequence.
@@ -52,6 +59,10 @@ void SequenceCore::OnLoop() {
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->tween->Rewind();
 }
 
+void SequenceCore::OnEnd() {
+    for (const Part& part : parts) part.tween->Drop();
+}
+
 }  // namespace detail
 
 std::shared_ptr<detail::TweenCore> Sequence::Take(const Tween& part) {
@@ -60,6 +71,7 @@ std::shared_ptr<detail::TweenCore> Sequence::Take(const Tween& part) {
     if (taken->parent || taken->state != detail::TweenCore::State::Waiting) {
         throw std::logic_error("A tween joins a sequence only once, and before it starts");
     }
+    if (taken->speedBased) throw std::logic_error("A speed-based tween has no length to place in a sequence");
     return taken;
 }
 

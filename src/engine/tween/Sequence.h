@@ -18,8 +18,10 @@ public:
     void PrependInterval(float seconds);
 
 protected:
+    void OnStart() override;
     void Apply(float progress, int loop) override;
     void OnLoop() override;
+    void OnEnd() override;
 
 private:
     struct Part {
@@ -35,7 +37,8 @@ private:
 }  // namespace detail
 
 /// Tweens and calls on one timeline, made by Tweens::NewSequence. A part's own delay and loops count inside it; an
-/// endless part counts as one loop. A sequence loops by restarting: its parts go back to their start values.
+/// endless part counts as one loop, and a speed-based one cannot be placed. A sequence loops by restarting: its parts
+/// go back to their start values. Parts that have not played when it is killed or dropped are dropped with it.
 class Sequence : public Tween {
 public:
     Sequence() = default;
@@ -52,6 +55,36 @@ public:
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> action);
     Sequence& InsertCallback(float at, std::function<void()> action);
+
+    // The settings of every tween, for chains that end in a Sequence.
+    Sequence& SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return *this;
+    }
+    Sequence& SetLoops(int count, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(count, type);
+        return *this;
+    }
+    Sequence& SetRealTime(bool real = true) {
+        Tween::SetRealTime(real);
+        return *this;
+    }
+    Sequence& SetTarget(const Tracked& object) {
+        Tween::SetTarget(object);
+        return *this;
+    }
+    Sequence& BindTo(const Tracked& object) {
+        Tween::BindTo(object);
+        return *this;
+    }
+    Sequence& OnComplete(std::function<void()> action) {
+        Tween::OnComplete(std::move(action));
+        return *this;
+    }
+    Sequence& OnKill(std::function<void()> action) {
+        Tween::OnKill(std::move(action));
+        return *this;
+    }
 
 private:
     detail::SequenceCore* Core() const { return static_cast<detail::SequenceCore*>(core.get()); }

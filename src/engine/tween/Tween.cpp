@@ -60,12 +60,13 @@ Tween& Tween::OnKill(std::function<void()> action) {
     return *this;
 }
 
+// A callback may let go of the handle that it was called through.
 void Tween::Kill() const {
-    if (core) core->Kill();
+    if (const auto held = core) held->Kill();
 }
 
 void Tween::Complete() const {
-    if (core) core->Complete();
+    if (const auto held = core) held->Complete();
 }
 
 }  // namespace engine

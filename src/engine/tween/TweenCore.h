@@ -76,8 +76,11 @@ protected:
     virtual float Distance() const { return 0; }
     /// A sequence rewinds its parts at a new loop.
     virtual void OnLoop() {}
+    /// Comes first when the tween ends in any way.
+    virtual void OnEnd() {}
 
     void Start();
+    void ApplyAt(float share, int loop);
     void Finish(State end);
 
     float elapsed = 0;

@@ -34,7 +34,6 @@ namespace Tweens {
 
 namespace {
 
-using detail::FunctionTween;
 using detail::LoopProgress;
 using detail::Mix;
 using detail::Span;

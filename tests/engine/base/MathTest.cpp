@@ -63,7 +63,7 @@ TEST(Math, SpaceIsLeftHandedAndEulerTurnsAboutZThenXThenY) {
     // z first: right turns up, then x carries up towards forward, and y carries forward to the right.
     ExpectNear(FromEuler({90, 90, 90}) * kRight, kRight);
 
-    for (Vec3 degrees : {Vec3{10, 20, 30}, Vec3{80, 200, 350}, Vec3{0, 270, 0}, Vec3{300, 45, 10}}) {
+    for (const Vec3& degrees : {Vec3{10, 20, 30}, Vec3{80, 200, 350}, Vec3{0, 270, 0}, Vec3{300, 45, 10}}) {
         const Vec3 back = ToEuler(FromEuler(degrees));
         ExpectNear(FromEuler(back) * kForward, FromEuler(degrees) * kForward);
         ExpectNear(FromEuler(back) * kUp, FromEuler(degrees) * kUp);
@@ -72,7 +72,7 @@ TEST(Math, SpaceIsLeftHandedAndEulerTurnsAboutZThenXThenY) {
 }
 
 TEST(Math, LookRotationCarriesForwardOntoTheDirection) {
-    for (Vec3 direction : {kRight, -kForward, Vec3{1, 1, 1}, kUp, -kUp}) {
+    for (const Vec3& direction : {kRight, -kForward, Vec3{1, 1, 1}, kUp, -kUp}) {
         const Quat rotation = LookRotation(direction);
         ExpectNear(rotation * kForward, Normalized(direction));
     }

@@ -6,6 +6,7 @@ namespace {
 
 std::vector<int> Draw(int count) {
     std::vector<int> values;
+    values.reserve(count);
     for (int i = 0; i < count; ++i) values.push_back(Random::Range(0, 1000));
     return values;
 }

@@ -20,6 +20,18 @@ private:
     std::vector<std::string>& lines;
 };
 
+Task<> NoteLoads(std::vector<std::string>* lines) {
+    co_await NextLoads();
+    lines->push_back("Loads");
+}
+
+Task<> NoteRoutinePoints(std::vector<std::string>* lines) {
+    co_await NextFrame();
+    lines->push_back("Routines");
+    co_await EndOfFrame();
+    lines->push_back("EndOfFrame");
+}
+
 class FrameLoopTest : public testing::Test {
 protected:
     void AddSystems() {
@@ -34,17 +46,19 @@ protected:
         }
     }
 
-    Sandbox sandbox;
     std::vector<std::string> lines;
+    Sandbox sandbox;
 };
 
 TEST_F(FrameLoopTest, PhasesAndHooksRunInTheOrderOfAFrame) {
     AddSystems();
     Object::Create("A").Add<Stepper>(lines);
+    NoteLoads(&lines);
+    NoteRoutinePoints(&lines);
     sandbox.App().RunFrame(0.045f);
-    EXPECT_THAT(lines,
-                ElementsAre("Input", "OnStart", "OnFixedStep 0.02", "Physics", "OnFixedStep 0.02", "Physics", "OnFrame",
-                            "Tweens", "Agents", "Animators", "OnLateFrame", "Cameras", "Presentation"));
+    EXPECT_THAT(lines, ElementsAre("Input", "Loads", "OnStart", "OnFixedStep 0.02", "Physics", "OnFixedStep 0.02",
+                                   "Physics", "OnFrame", "Routines", "Tweens", "Agents", "Animators", "OnLateFrame",
+                                   "Cameras", "EndOfFrame", "Presentation"));
 }
 
 TEST_F(FrameLoopTest, FixedStepsFollowGameTimeAndCarryTheRemainder) {
@@ -97,6 +111,18 @@ TEST_F(FrameLoopTest, ASystemThatThrowsIsLoggedAndTheOthersRun) {
     AddSystems();
     sandbox.RunFrames();
     EXPECT_THAT(lines, testing::Contains("Presentation"));
+}
+
+TEST_F(FrameLoopTest, AFrameCannotRunInsideAnother) {
+    ExpectError("RunFrame was called from inside a frame");
+    int frames = 0;
+    sandbox.App().AddSystem(Phase::Tweens, [&] {
+        ++frames;
+        sandbox.App().RunFrame(Sandbox::kFrame);
+    });
+    sandbox.RunFrames();
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(Time::FrameCount(), 1);
 }
 
 TEST_F(FrameLoopTest, PauseAndQuitAreRaisedOnce) {

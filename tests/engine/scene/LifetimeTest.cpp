@@ -131,6 +131,20 @@ TEST_F(LifetimeTest, DestroyedObjectStaysUsableUntilTheFrameEnds) {
                 ElementsAre("A.OnCreate", "A.OnEnable", "A.OnStart", "A.OnFrame", "A.OnDisable", "A.OnDestroy"));
 }
 
+TEST_F(LifetimeTest, AChildMovedOutOfADestroyedParentInTimeSurvives) {
+    Object& parent = Object::Create("Parent");
+    Object& child = Object::Create("Child", &parent);
+    Object& grandchild = Object::Create("Grandchild", &child);
+    parent.Destroy();
+    EXPECT_TRUE(grandchild.IsBeingDestroyed());
+    child.SetParent(nullptr);
+    EXPECT_FALSE(grandchild.IsBeingDestroyed());
+    Ref<Object> parentHandle = parent;
+    sandbox.RunFrames();
+    EXPECT_FALSE(parentHandle);
+    EXPECT_EQ(Scenes::FindObject("Grandchild"), &grandchild);
+}
+
 TEST_F(LifetimeTest, EveryDisableComesBeforeTheFirstDestroy) {
     Object& top = Object::Create("Top");
     top.Add<Journal>(lines);
@@ -175,6 +189,33 @@ TEST_F(LifetimeTest, ToggledBehaviourIsVisitedOnceAFrame) {
     toggler.target = object.Add<Journal>(lines);
     sandbox.RunFrames(3);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnFrame"), 3);
+}
+
+/// Counts frames in a routine of its own.
+class Ticker : public Behaviour {
+public:
+    void OnEnable() override { Tick(); }
+    Task<> Tick() {
+        for (;;) {
+            co_await NextFrame();
+            ++ticks;
+            ++*total;
+        }
+    }
+    int ticks = 0;
+    int* total = nullptr;
+};
+
+TEST_F(LifetimeTest, ARoutineEndsWithTheObjectThatOwnsIt) {
+    int total = 0;
+    Object& object = Object::Create("A");
+    object.Attach<Ticker>().total = &total;
+    World::WakeTree(object);
+    sandbox.RunFrames(2);
+    EXPECT_EQ(total, 2);
+    object.Destroy();
+    sandbox.RunFrames(3);
+    EXPECT_EQ(total, 3);
 }
 
 /// Throws from every hook.

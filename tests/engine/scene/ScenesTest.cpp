@@ -21,6 +21,11 @@ private:
     void Note(std::string_view hook) { journal.push_back(fmt::format("{}.{}", Name(), hook)); }
 };
 
+Task<> LoadAndNote(std::string address, std::vector<std::string>* notes) {
+    co_await Scenes::Load(address);
+    notes->push_back(fmt::format("loaded {}: {}", address, Scenes::IsLoaded(address)));
+}
+
 class ScenesTest : public testing::Test {
 protected:
     ScenesTest() {
@@ -56,6 +61,14 @@ TEST_F(ScenesTest, ALoadCompletesOnALaterFrameAndBecomesTheActiveScene) {
     EXPECT_FALSE(Scenes::FindObject("Hidden"));
 }
 
+TEST_F(ScenesTest, ARoutineThatAwaitsALoadGoesOnOnceTheSceneRuns) {
+    std::vector<std::string> notes;
+    LoadAndNote("Lobby", &notes);
+    EXPECT_THAT(notes, IsEmpty());
+    sandbox.RunFrames();
+    EXPECT_THAT(notes, ElementsAre("loaded Lobby: true"));
+}
+
 TEST_F(ScenesTest, ASingleLoadDisablesThenDestroysTheOtherScenesButNotKeptObjects) {
     Object& old = Object::Create("Old");
     old.Add<Witness>();
@@ -73,6 +86,21 @@ TEST_F(ScenesTest, ASingleLoadDisablesThenDestroysTheOtherScenesButNotKeptObject
     EXPECT_TRUE(kept.IsActive());
     EXPECT_EQ(Scenes::ActiveName(), "Roof");
     EXPECT_THAT(Scenes::TopObjects(), ElementsAre(&kept, Scenes::FindObject("Pool").Get()));
+}
+
+/// Leaves something behind as its scene ends.
+class Litterer : public Behaviour {
+public:
+    void OnDisable() override { Object::Create("Litter"); }
+};
+
+TEST_F(ScenesTest, WhatAnEndingSceneMakesLandsInTheNewOne) {
+    Object::Create("Old").Add<Litterer>();
+    Scenes::Load("Lobby");
+    sandbox.RunFrames();
+    EXPECT_THAT(Scenes::TopObjects(), testing::Contains(Scenes::FindObject("Litter").Get()));
+    EXPECT_EQ(Scenes::FindObject("Litter")->SceneName(), "Lobby");
+    EXPECT_FALSE(Scenes::IsLoaded("Main"));
 }
 
 TEST_F(ScenesTest, AnAdditiveLoadLeavesTheOtherScenesAndTheActiveOne) {
@@ -109,6 +137,9 @@ TEST_F(ScenesTest, ABuiltSceneWaitsForActivation) {
 
 TEST_F(ScenesTest, AFaultyOrMissingFileFailsTheLoadAndLeavesTheLoadedScenes) {
     Object& old = Object::Create("Old");
+    // Nobody awaits the loads, so their errors reach the log.
+    ExpectError("Broken.yaml:2: NoSuchType");
+    ExpectError("Nowhere");
     for (const char* address : {"Broken", "Nowhere"}) {
         const auto load = Scenes::BeginLoad(address);
         sandbox.RunFrames();
