@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollList.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
-    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout>();
+    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout, ScrollList>();
 }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 GlyphAtlas::GlyphAtlas() : texture(std::make_shared<UiTexture>()) {
     texture->width = kAtlasSize;
     texture->height = kAtlasSize;
+    texture->mipmaps = false;
     texture->pixels.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
 }
 

@@ -13,6 +13,8 @@ struct UiTexture {
     /// RGBA, 8 bits each, rows from the top, straight alpha.
     std::vector<std::uint8_t> pixels;
     std::uint32_t revision = 1;
+    /// Off for textures that change often, whose mipmaps would be made again at each change.
+    bool mipmaps = true;
     /// The renderer's own; 0 until the first upload.
     mutable std::uint32_t glName = 0;
     mutable std::uint32_t uploaded = 0;
