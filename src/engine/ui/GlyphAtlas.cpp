@@ -15,6 +15,8 @@ namespace {
 constexpr int kAtlasSize = 2048;
 /// Empty pixels around each glyph, so that neighbours do not bleed into each other when filtered.
 constexpr int kPadding = 1;
+/// Glyphs larger than this are not drawn: no text of the interface needs them, and the bitmap would be huge.
+constexpr int kLargestPixelSize = 512;
 
 }  // namespace
 
@@ -66,7 +68,7 @@ bool GlyphAtlas::Reserve(int width, int height, int& x, int& y) {
 
 std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(const Font& font, char32_t code, int pixelSize, int outline) {
     FT_Face face = font.Face();
-    if (!face || pixelSize <= 0) return std::nullopt;
+    if (!face || pixelSize <= 0 || pixelSize > kLargestPixelSize) return std::nullopt;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return std::nullopt;
     if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
     FT_Glyph glyph = nullptr;

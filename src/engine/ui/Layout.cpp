@@ -23,7 +23,8 @@ void Layout::Place(Item& item, Vec2 topLeft) const {
 void Layout::Rebuild() {
     const Ref<UiRect> own = Get<UiRect>();
     if (!own) {
-        Log::Error(fmt::format("{}: a layout needs a UiRect beside it", GetObject().Path()));
+        if (!reportedNoRect) Log::Error(fmt::format("{}: a layout needs a UiRect beside it", GetObject().Path()));
+        reportedNoRect = true;
         return;
     }
     std::vector<Item> items;

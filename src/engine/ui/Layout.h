@@ -42,6 +42,7 @@ private:
     bool fitHeight = false;
 
     Vec2 content{0};
+    bool reportedNoRect = false;
 
     DESIGNER_FIELDS(kind, spacing, padding, align, stretch, cellSize, columns, fitWidth, fitHeight)
 };

@@ -70,6 +70,12 @@ Box UiRect::CanvasBox() const { return ToCanvas().Apply(LocalBox()); }
 
 const BoxTransform& UiRect::ToCanvas() const { return Current().toCanvas; }
 
+Vec2 UiRect::ScreenPosition() const {
+    const Canvas* canvas = RootCanvas();
+    const Vec2 point = ToCanvas().offset;
+    return canvas ? canvas->ToScreen(point) : point;
+}
+
 Canvas* UiRect::RootCanvas() const {
     Canvas* found = nullptr;
     for (const Object* at = &GetObject(); at; at = at->Parent()) {

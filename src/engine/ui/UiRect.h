@@ -33,6 +33,9 @@ public:
     /// In the units of the canvas it is on, with the canvas's lower left corner at the origin.
     Box CanvasBox() const;
     const BoxTransform& ToCanvas() const;
+    /// Where the pivot shows, in screen pixels from the lower left corner; divided by the screen size it is the
+    /// viewport point.
+    Vec2 ScreenPosition() const;
     /// The outermost canvas above, or null when it stands on none.
     Canvas* RootCanvas() const;
 

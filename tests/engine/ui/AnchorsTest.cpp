@@ -1,5 +1,6 @@
 #include "UiGame.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/UiTweens.h"
 
 using engine::Vec2;
 
@@ -52,4 +53,30 @@ TEST(Anchors, PlaceRectanglesOnPortraitAndSquarerScreens) {
         EXPECT_NEAR(canvas.ToScreen(size).x, c.screen.x, 1e-3f);
         EXPECT_NEAR(canvas.ToScreen(size).y, c.screen.y, 1e-3f);
     }
+}
+
+TEST(Anchors, ObjectScaleAndTweensMoveRectanglesAndWhatIsInThem) {
+    UiGame game({1080, 1920});
+    engine::Object& top = game.Spawn(R"(
+Canvas: {}
+children:
+  Card:
+    UiRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [100, 100], position: [100, 100]}
+    children:
+      Icon: {UiRect: {anchorMin: 1, anchorMax: 1, pivot: 1, size: [20, 20]}}
+)");
+    engine::Object& card = *top.Find("Card");
+    card.SetLocalScale(2);
+    // the card grows about its pivot, its lower left corner, and its child with it
+    EXPECT_TRUE(game.Box(top, "Card") == std::pair(Vec2{100}, Vec2{300}));
+    EXPECT_TRUE(game.Box(top, "Card/Icon") == std::pair(Vec2{260}, Vec2{300}));
+    EXPECT_EQ(game.Rect(top, "Card/Icon").ScreenPosition(), Vec2{600}) << "twice the canvas units on this screen";
+
+    card.SetLocalScale(1);
+    card.SetLocalPosition({10, 0, 0});
+    EXPECT_TRUE(game.Box(top, "Card") == std::pair(Vec2{110, 100}, Vec2{210, 200}));
+
+    engine::Tweens::MoveAnchored(game.Rect(top, "Card"), {200, 100}, 0.5f).SetEase(engine::Ease::Linear);
+    game.Run(1);
+    EXPECT_TRUE(game.Box(top, "Card") == std::pair(Vec2{210, 100}, Vec2{310, 200}));
 }
