@@ -87,10 +87,10 @@ const Font& FontLibrary::Get(std::string_view name) {
     return *fonts.emplace(key, std::move(font)).first->second;
 }
 
-const Font& FontLibrary::For(const Font& font, char32_t code) {
-    if (font.HasGlyph(code)) return font;
+const Font* FontLibrary::For(const Font* font, char32_t code) {
+    if (font->HasGlyph(code)) return font;
     const Font& fallback = Fallback();
-    return fallback.HasGlyph(code) ? fallback : font;
+    return fallback.HasGlyph(code) ? &fallback : font;
 }
 
 }  // namespace engine

@@ -55,7 +55,7 @@ public:
     const Font& Get(std::string_view name);
     const Font& Fallback() { return Get(kFallbackFont); }
     /// The font that draws `code`: `font` itself, or the fallback when it lacks the glyph.
-    const Font& For(const Font& font, char32_t code);
+    const Font* For(const Font* font, char32_t code);
 
     FT_Library Library() const { return library; }
 

@@ -76,7 +76,8 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(const Font& font, char32_
     if (outline > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Stroker stroker = nullptr;
         if (FT_Stroker_New(Service<FontLibrary>().Library(), &stroker) == 0) {
-            FT_Stroker_Set(stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outline) * 64, FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
             FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
             FT_Stroker_Done(stroker);
         }
@@ -91,7 +92,7 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(const Font& font, char32_
         int y = 0;
         if (width > 0 && height > 0 && Reserve(width, height, x, y)) {
             for (int row = 0; row < height; ++row) {
-                const unsigned char* source = bitmap.buffer + row * bitmap.pitch;
+                const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
                 std::uint8_t* target =
                     texture->pixels.data() + (static_cast<std::size_t>(y + row) * kAtlasSize + x) * 4;
                 for (int column = 0; column < width; ++column) {
@@ -103,7 +104,9 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(const Font& font, char32_
             }
             ++texture->revision;
             const float size = kAtlasSize;
-            result = Glyph{{{x / size, y / size}, {(x + width) / size, (y + height) / size}},
+            const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
+            const Vec2 extent{static_cast<float>(width), static_cast<float>(height)};
+            result = Glyph{{corner / size, (corner + extent) / size},
                            {static_cast<float>(width), static_cast<float>(height)},
                            {static_cast<float>(bitmapGlyph->left), static_cast<float>(bitmapGlyph->top - height)}};
         }

@@ -43,9 +43,10 @@ void Layout::Rebuild() {
         perRow = columns > 0 ? columns : std::max(1, FloorToInt((width + spacing.x) / (cellSize.x + spacing.x)));
         perRow = std::max(1, std::min(perRow, count));
         rows = count == 0 ? 0 : (count + perRow - 1) / perRow;
-        content = count == 0 ? Vec2{0}
-                             : Vec2{perRow * cellSize.x + (perRow - 1) * spacing.x,
-                                    rows * cellSize.y + (rows - 1) * spacing.y};
+        content = count == 0
+                      ? Vec2{0}
+                      : Vec2{static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x,
+                             static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
     } else {
         const int along = kind == LayoutKind::Row ? 0 : 1;
         const int across = 1 - along;
@@ -74,8 +75,10 @@ void Layout::Rebuild() {
         Item& item = items[index];
         Vec2 topLeft{0};
         if (kind == LayoutKind::Grid) {
-            topLeft = start + Vec2{static_cast<float>(index % perRow) * (cellSize.x + spacing.x),
-                                   static_cast<float>(index / perRow) * (cellSize.y + spacing.y)};
+            const int row = index / perRow;
+            const int column = index % perRow;
+            topLeft = start + Vec2{static_cast<float>(column) * (cellSize.x + spacing.x),
+                                   static_cast<float>(row) * (cellSize.y + spacing.y)};
         } else {
             const int along = kind == LayoutKind::Row ? 0 : 1;
             const int across = 1 - along;

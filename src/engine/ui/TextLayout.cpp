@@ -31,7 +31,7 @@ public:
             const Font* font = style.font;
             float advance = style.spriteWidth * size;
             if (c.sprite < 0) {
-                font = &library.For(*style.font, c.code);
+                font = library.For(style.font, c.code);
                 advance = c.code == '\n' ? 0 : font->Advance(c.code) * size;
             }
             fonts.push_back(font);
@@ -80,7 +80,8 @@ public:
 
     float Height(int lines) const {
         const Font& font = *style.font;
-        return size * ((font.Ascent() - font.Descent()) + font.LineHeight() * style.lineSpacing * (lines - 1));
+        return size * ((font.Ascent() - font.Descent()) +
+                       font.LineHeight() * style.lineSpacing * static_cast<float>(lines - 1));
     }
 
     TextLines Place(Vec2 box) const {

@@ -48,6 +48,7 @@ void UiMesh::Polygon(std::span<const Vec2> corners, std::span<const Vec2> uvs, C
     color.a *= alpha;
     if (color.a <= 0 || corners.size() < 3) return;
     std::vector<Corner> polygon;
+    polygon.reserve(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i) polygon.push_back({corners[i], uvs[i]});
     if (clip) {
         polygon = CutBy(polygon, 0, clip->min.x, false);

@@ -30,7 +30,7 @@ public:
     void SetScale(float pixelsPerUnit) { scale = pixelsPerUnit; }
     float Scale() const { return scale; }
     /// In canvas units; none draws everything.
-    void SetClip(std::optional<Box> box) { clip = box; }
+    void SetClip(const std::optional<Box>& box) { clip = box; }
     const std::optional<Box>& Clip() const { return clip; }
     /// Multiplies the alpha of what follows.
     void SetAlpha(float value) { alpha = value; }

@@ -72,6 +72,7 @@ void UiSystem::RemoveLayout(Layout& layout) { RemoveFrom(layouts, layout); }
 std::vector<const Canvas*> UiSystem::SortedCanvases() const {
     // ties keep the order in which the canvases came
     std::vector<std::tuple<bool, int, std::size_t, const Canvas*>> keyed;
+    keyed.reserve(canvases.size());
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas && canvas->IsRunning()) {
             keyed.emplace_back(canvas->IsOverlay(), canvas->SortOrder(), keyed.size(), canvas.Get());
@@ -79,6 +80,7 @@ std::vector<const Canvas*> UiSystem::SortedCanvases() const {
     }
     std::sort(keyed.begin(), keyed.end());
     std::vector<const Canvas*> sorted;
+    sorted.reserve(keyed.size());
     for (const auto& entry : keyed) sorted.push_back(std::get<3>(entry));
     return sorted;
 }

@@ -22,7 +22,7 @@ public:
     UiSystem(const UiSystem&) = delete;
 
     /// The host's pointer for this frame; the frame's input step routes it.
-    void SetPointer(PointerState state) { pointer = state; }
+    void SetPointer(const PointerState& state) { pointer = state; }
     const PointerState& Pointer() const { return pointer; }
 
     /// One graphic in drawing order, with what its canvas, clips and groups make of it.
