@@ -24,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/WorldPin.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
-    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout, ScrollList>();
+    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout, ScrollList, WorldPin>();
     types.Add<ModelView>();
 }
 

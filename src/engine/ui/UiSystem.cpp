@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/WorldPin.h"
 
 namespace engine {
 
@@ -61,13 +62,25 @@ UiSystem::UiSystem() {
         ArrangeLayouts();
         Route();
     });
-    Application::Current().AddSystem(Phase::Presentation, [this] { ArrangeLayouts(); });
+    Application::Current().AddSystem(Phase::Presentation, [this] {
+        FollowPins();
+        ArrangeLayouts();
+    });
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) { AddOnce(canvases, canvas); }
 void UiSystem::RemoveCanvas(Canvas& canvas) { RemoveFrom(canvases, canvas); }
 void UiSystem::AddLayout(Layout& layout) { AddOnce(layouts, layout); }
 void UiSystem::RemoveLayout(Layout& layout) { RemoveFrom(layouts, layout); }
+void UiSystem::AddPin(WorldPin& pin) { AddOnce(pins, pin); }
+void UiSystem::RemovePin(WorldPin& pin) { RemoveFrom(pins, pin); }
+
+void UiSystem::FollowPins() {
+    const std::vector<Ref<WorldPin>> following = pins;
+    for (const Ref<WorldPin>& pin : following) {
+        if (pin && pin->IsRunning()) Log::Catching("A world pin", [&] { pin->Follow(); });
+    }
+}
 
 std::vector<const Canvas*> UiSystem::SortedCanvases() const {
     // ties keep the order in which the canvases came
@@ -103,6 +116,7 @@ std::vector<UiSystem::Drawn> UiSystem::DrawOrder() const {
 
 void UiSystem::Collect(const Object& object, const Canvas& canvas, std::optional<Box> clip,
                        std::vector<Drawn>& out) const {
+    if (const Ref<WorldPin> pin = object.Get<WorldPin>(); pin && pin->IsRunning() && pin->IsBehind()) return;
     if (const Ref<ClipRect> clipper = object.Get<ClipRect>(); clipper && clipper->IsEnabled()) {
         if (const Ref<UiRect> rect = object.Get<UiRect>()) {
             clip = clip ? clip->Intersect(rect->CanvasBox()) : rect->CanvasBox();

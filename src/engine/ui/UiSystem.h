@@ -13,6 +13,7 @@ class Canvas;
 class Graphic;
 class Layout;
 class UiMesh;
+class WorldPin;
 
 /// Keeps the canvases, arranges the layouts, routes the pointer and lists what to draw, all without a window.
 /// Reached as Service<UiSystem>().
@@ -42,6 +43,8 @@ public:
 
     /// Arranges every layout, the innermost first. The frame does it before input and before drawing.
     void ArrangeLayouts();
+    /// Puts the world pins over their points; the frame does it once the cameras have moved.
+    void FollowPins();
     /// Everything shown, in screen pixels.
     void BuildMesh(UiMesh& mesh);
 
@@ -49,6 +52,8 @@ public:
     void RemoveCanvas(Canvas& canvas);
     void AddLayout(Layout& layout);
     void RemoveLayout(Layout& layout);
+    void AddPin(WorldPin& pin);
+    void RemovePin(WorldPin& pin);
 
 private:
     void Route();
@@ -60,6 +65,7 @@ private:
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Layout>> layouts;
+    std::vector<Ref<WorldPin>> pins;
     PointerState pointer;
     PointerState last;
     Ref<Object> pressed;
