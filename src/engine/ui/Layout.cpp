@@ -16,7 +16,7 @@ void Layout::OnDisable() { Service<UiSystem>().RemoveLayout(*this); }
 void Layout::Place(Item& item, Vec2 topLeft) const {
     const Vec2 pivot = item.rect->Pivot();
     item.rect->SetAnchors(kTopLeft, kTopLeft);
-    item.rect->SetSizeDelta(item.size);
+    item.rect->SetSizeAdded(item.size);
     item.rect->SetAnchoredPosition(topLeft + Vec2{item.size.x * pivot.x, -item.size.y * (1 - pivot.y)});
 }
 

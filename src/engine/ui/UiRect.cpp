@@ -43,7 +43,7 @@ void UiRect::SetPivot(Vec2 value) {
     Changed();
 }
 
-void UiRect::SetSizeDelta(Vec2 value) {
+void UiRect::SetSizeAdded(Vec2 value) {
     if (size == value) return;
     size = value;
     Changed();
@@ -55,7 +55,7 @@ void UiRect::SetAnchoredPosition(Vec2 value) {
     Changed();
 }
 
-void UiRect::SetSize(Vec2 value) { SetSizeDelta(size + value - Size()); }
+void UiRect::SetSize(Vec2 value) { SetSizeAdded(size + value - Size()); }
 
 void UiRect::OnMoved() { Changed(); }
 

@@ -17,11 +17,11 @@ public:
     Vec2 AnchorMax() const { return anchorMax; }
     Vec2 Pivot() const { return pivot; }
     /// What is added to the anchored span, as set.
-    Vec2 SizeDelta() const { return size; }
+    Vec2 SizeAdded() const { return size; }
     Vec2 AnchoredPosition() const { return position; }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
-    void SetSizeDelta(Vec2 value);
+    void SetSizeAdded(Vec2 value);
     void SetAnchoredPosition(Vec2 value);
     /// Sets the size that results, whatever the anchors.
     void SetSize(Vec2 value);

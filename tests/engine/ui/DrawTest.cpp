@@ -138,3 +138,36 @@ TEST(Drawing, FollowsTheScreensPixels) {
     game.Spawn("Canvas: {}\nchildren:\n  Full: {UiRect: {anchorMin: 0, anchorMax: 1, size: 0}, Image: {}}");
     EXPECT_TRUE(Bounds(Drawn()) == std::pair(Vec2{0}, Vec2{1080, 1920}));
 }
+
+TEST(Drawing, GroupsFadeTheirSubtreeAndButtonsTintWithoutReplacingTheImage) {
+    UiGame game;
+    auto& top = game.Spawn(R"(
+Canvas: {}
+children:
+  Popup:
+    UiRect: {}
+    CanvasGroup: {alpha: 0.5}
+    children:
+      Card:
+        UiRect: {}
+        CanvasGroup: {alpha: 0.5}
+        children:
+          Buy: {UiRect: {}, Image: {}, Button: {disabledColor: "#808080"}}
+)");
+    game.RunFrames();
+    EXPECT_NEAR(Drawn().Vertices().front().color.a, 0.25f, 1e-4f);
+
+    // what a game button does when it goes out of use: its own sprite and colour first, then the engine button
+    Image& image = *top.Find("Popup/Card/Buy")->Get<Image>();
+    const engine::SpriteAsset greyed(engine::Sprite::Plain({10, 10}));
+    image.SetSprite(greyed);
+    image.SetColor({1, 0, 0, 1});
+    top.Find("Popup/Card/Buy")->Get<engine::Button>()->SetInteractable(false);
+    game.RunFrames();
+    EXPECT_EQ(image.GetSprite(), greyed);
+    EXPECT_EQ(image.GetColor(), (engine::Color{1, 0, 0, 1}));
+    const engine::Color shown = Drawn().Vertices().front().color;
+    EXPECT_NEAR(shown.r, 128 / 255.0f, 1e-3f);
+    EXPECT_NEAR(shown.g, 0, 1e-3f);
+    EXPECT_EQ(Drawn().Batches().front().texture, greyed.Get()->texture.get());
+}

@@ -150,7 +150,7 @@ TEST(Text, SetsItsLinesAgainOnlyWhenSomethingChanged) {
     EXPECT_EQ(first->glyphs[2].sprite, 0);
     EXPECT_EQ(&label.Lines(), first);
     const float before = first->glyphs[0].origin.x;
-    label.GetObject().Get<engine::UiRect>()->SetSizeDelta({400, 100});
+    label.GetObject().Get<engine::UiRect>()->SetSizeAdded({400, 100});
     EXPECT_NE(label.Lines().glyphs[0].origin.x, before);
     label.SetText("50");
     EXPECT_EQ(label.Lines().glyphs.size(), 2u);
