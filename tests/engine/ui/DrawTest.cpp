@@ -171,3 +171,27 @@ children:
     EXPECT_NEAR(shown.g, 0, 1e-3f);
     EXPECT_EQ(Drawn().Batches().front().texture, greyed.Get()->texture.get());
 }
+
+TEST(Drawing, AMissingSpriteFailsTheDataAndABrokenOneShowsNothing) {
+    UiGame game({540, 960}, {{"textures/ui/Broken.svg", "<svg this is not"}, {"icons/Coin.svg", R"(
+<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="29" fill="#FFC233"/></svg>
+)"}});
+    try {
+        game.Spawn("Canvas: {}\nchildren:\n  Icon: {UiRect: {}, Image: {sprite: ui/Nowhere}}");
+        ADD_FAILURE() << "a sprite that is not there loaded";
+    } catch (const engine::DataError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(":3: sprite"));
+    }
+
+    // icons are found before textures
+    auto& coin =
+        *game.Spawn("Canvas: {}\nchildren:\n  Icon: {UiRect: {}, Image: {sprite: Coin}}").Find("Icon")->Get<Image>();
+    ASSERT_NE(coin.GetSprite().Get(), nullptr);
+    EXPECT_EQ(coin.GetSprite().Get()->size, Vec2{64});
+    coin.GetObject().SetActive(false);
+
+    ExpectError("Broken.svg");
+    game.Spawn("Canvas: {}\nchildren:\n  Icon: {UiRect: {}, Image: {sprite: ui/Broken}}");
+    EXPECT_TRUE(Drawn().Vertices().empty());
+    EXPECT_TRUE(Drawn().Vertices().empty()) << "and says so once";
+}
