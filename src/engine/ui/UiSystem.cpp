@@ -5,15 +5,13 @@
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/WorldPin.h"
 
 namespace engine {
 
 namespace {
-
-/// How far, in screen pixels, a press must move before it counts as a drag: a tap with a shaky finger still clicks.
-constexpr float kDragThreshold = 10;
 
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T& item) {
@@ -32,35 +30,12 @@ int Depth(const Object& object) {
     return depth;
 }
 
-std::vector<PointerHandler*> HandlersOn(const Object& object) {
-    std::vector<PointerHandler*> handlers;
-    for (const auto& behaviour : object.Behaviours()) {
-        auto* handler = dynamic_cast<PointerHandler*>(behaviour.get());
-        if (handler && behaviour->IsRunning()) handlers.push_back(handler);
-    }
-    return handlers;
-}
-
-Object* NearestHandler(Object* from, bool (*wanted)(const Object&)) {
-    for (Object* at = from; at; at = at->Parent()) {
-        if (wanted(*at)) return at;
-    }
-    return nullptr;
-}
-
-bool HasHandler(const Object& object) { return !HandlersOn(object).empty(); }
-
-bool HasDragHandler(const Object& object) {
-    const auto handlers = HandlersOn(object);
-    return std::any_of(handlers.begin(), handlers.end(), [](PointerHandler* h) { return h->TakesDrags(); });
-}
-
 }  // namespace
 
 UiSystem::UiSystem() {
     Application::Current().AddSystem(Phase::Input, [this] {
         ArrangeLayouts();
-        Route();
+        router.Route(*this, pointer);
     });
     Application::Current().AddSystem(Phase::Presentation, [this] {
         FollowPins();
@@ -149,7 +124,7 @@ Graphic* UiSystem::TopmostAt(Vec2 screenPoint) const {
 
 Object* UiSystem::HandlerAt(Vec2 screenPoint) const {
     Graphic* hit = TopmostAt(screenPoint);
-    return hit ? NearestHandler(&hit->GetObject(), &HasHandler) : nullptr;
+    return hit ? PointerRouter::HandlerAbove(&hit->GetObject()) : nullptr;
 }
 
 void UiSystem::ArrangeLayouts() {
@@ -172,61 +147,6 @@ void UiSystem::BuildMesh(UiMesh& mesh) {
     }
     mesh.SetClip(std::nullopt);
     mesh.SetAlpha(1);
-}
-
-void UiSystem::Send(Object* target, void (PointerHandler::*hook)(const PointerEvent&), Vec2 delta) const {
-    if (!target) return;
-    const Ref<UiRect> rect = target->InParents<UiRect>();
-    const PointerEvent event{pointer.position, delta, rect ? rect->RootCanvas() : nullptr};
-    for (PointerHandler* handler : HandlersOn(*target)) {
-        Log::Catching("A pointer handler", [&] { (handler->*hook)(event); });
-    }
-}
-
-bool UiSystem::Drags(Object* object) const { return object && HasDragHandler(*object); }
-
-void UiSystem::Route() {
-    const PointerState now = pointer;
-    const Vec2 delta = now.position - last.position;
-    if (now.down && !last.down) {
-        Graphic* hit = TopmostAt(now.position);
-        Object* from = hit ? &hit->GetObject() : nullptr;
-        pressed = NearestHandler(from, &HasHandler);
-        dragTarget = NearestHandler(from, &HasDragHandler);
-        pressStart = now.position;
-        pressedIsUnder = true;
-        dragging = false;
-        Send(pressed.Get(), &PointerHandler::OnPointerDown);
-    } else if (now.down && last.down) {
-        if (!dragging && dragTarget && glm::length(now.position - pressStart) > kDragThreshold) {
-            dragging = true;
-            if (pressed != dragTarget) {
-                // the drag takes the press over: the button under the finger is let go without a click
-                Send(pressed.Get(), &PointerHandler::OnPointerUp);
-                if (pressedIsUnder) Send(pressed.Get(), &PointerHandler::OnPointerExit);
-                pressed = nullptr;
-            }
-            Send(dragTarget.Get(), &PointerHandler::OnBeginDrag, now.position - pressStart);
-        } else if (dragging) {
-            if (delta != Vec2{0}) Send(dragTarget.Get(), &PointerHandler::OnDrag, delta);
-        }
-        if (pressed && pressedIsUnder && delta != Vec2{0}) {
-            const Object* under = HandlerAt(now.position);
-            if (under != pressed.Get()) {
-                pressedIsUnder = false;
-                Send(pressed.Get(), &PointerHandler::OnPointerExit);
-            }
-        }
-    } else if (!now.down && last.down) {
-        if (dragging) Send(dragTarget.Get(), &PointerHandler::OnEndDrag, delta);
-        Object* target = pressed.Get();
-        Send(target, &PointerHandler::OnPointerUp);
-        if (target && !dragging && HandlerAt(now.position) == target) Send(target, &PointerHandler::OnPointerClick);
-        pressed = nullptr;
-        dragTarget = nullptr;
-        dragging = false;
-    }
-    last = now;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -56,23 +57,15 @@ public:
     void RemovePin(WorldPin& pin);
 
 private:
-    void Route();
     /// From the drawing order: the canvases in the order they draw.
     std::vector<const Canvas*> SortedCanvases() const;
     void Collect(const Object& object, const Canvas& canvas, std::optional<Box> clip, std::vector<Drawn>& out) const;
-    void Send(Object* target, void (PointerHandler::*hook)(const PointerEvent&), Vec2 delta = Vec2{0}) const;
-    bool Drags(Object* object) const;
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Layout>> layouts;
     std::vector<Ref<WorldPin>> pins;
     PointerState pointer;
-    PointerState last;
-    Ref<Object> pressed;
-    Ref<Object> dragTarget;
-    Vec2 pressStart{0};
-    bool pressedIsUnder = false;
-    bool dragging = false;
+    PointerRouter router;
 };
 
 }  // namespace engine
