@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/Engine.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -127,8 +128,14 @@ std::uint32_t UiRenderer::Bind(const UiTexture* texture) {
 
 void UiRenderer::Draw(Vec2 drawableSize) {
     drawCalls = 0;
+    // a glyph atlas that starts over while the mesh is built leaves the earlier glyphs pointing at cleared pixels
+    const int atlasResets = Service<GlyphAtlas>().Resets();
     mesh.Clear();
     Service<UiSystem>().BuildMesh(mesh);
+    if (Service<GlyphAtlas>().Resets() != atlasResets) {
+        mesh.Clear();
+        Service<UiSystem>().BuildMesh(mesh);
+    }
     if (mesh.Batches().empty() || !Prepare()) return;
 
     glViewport(0, 0, static_cast<GLsizei>(drawableSize.x), static_cast<GLsizei>(drawableSize.y));
