@@ -192,6 +192,9 @@ TEST(Drawing, AMissingSpriteFailsTheDataAndABrokenOneShowsNothing) {
 
     ExpectError("Broken.svg");
     game.Spawn("Canvas: {}\nchildren:\n  Icon: {UiRect: {}, Image: {sprite: ui/Broken}}");
-    EXPECT_TRUE(Drawn().Vertices().empty());
+    {
+        const LibraryAllocations errorText;
+        EXPECT_TRUE(Drawn().Vertices().empty());
+    }
     EXPECT_TRUE(Drawn().Vertices().empty()) << "and says so once";
 }

@@ -8,13 +8,6 @@
 #include "UiGame.h"
 #include "engine/ui/UiRenderer.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define UI_TEST_LSAN 1
-#endif
-#endif
-
 namespace {
 
 constexpr int kWidth = 540;
@@ -24,10 +17,6 @@ constexpr int kHeight = 960;
 class OffscreenContext {
 public:
     OffscreenContext() {
-#ifdef UI_TEST_LSAN
-        // the GL driver keeps allocations for the life of the process
-        __lsan_disable();
-#endif
         setenv("EGL_PLATFORM", "surfaceless", 0);
         display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
         if (!eglInitialize(display, nullptr, nullptr)) return;
@@ -48,14 +37,12 @@ public:
             if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
             if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
         }
-#ifdef UI_TEST_LSAN
-        __lsan_enable();
-#endif
     }
 
     bool ready = false;
 
 private:
+    LibraryAllocations driver;
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLSurface surface = EGL_NO_SURFACE;
     EGLContext context = EGL_NO_CONTEXT;

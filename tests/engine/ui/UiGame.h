@@ -5,6 +5,30 @@
 #include "engine/ui/UiSystem.h"
 #include "support/Sandbox.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define UI_TEST_LSAN 1
+#endif
+#endif
+
+/// Keeps the leak checker from counting what libraries allocate for the life of the process meanwhile: the GL
+/// driver, and SDL's buffer for its error text.
+class LibraryAllocations {
+public:
+    LibraryAllocations() {
+#ifdef UI_TEST_LSAN
+        __lsan_disable();
+#endif
+    }
+    LibraryAllocations(const LibraryAllocations&) = delete;
+    ~LibraryAllocations() {
+#ifdef UI_TEST_LSAN
+        __lsan_enable();
+#endif
+    }
+};
+
 /// A game with a portrait screen, a finger, and a way to find what the interface placed.
 class UiGame : public Sandbox {
 public:
