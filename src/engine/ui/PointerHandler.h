@@ -41,7 +41,7 @@ public:
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
 };
 
-/// What the host reads from the pointer each frame.
+/// The pointer in one frame: the first finger, or the mouse.
 struct PointerState {
     /// In screen pixels from the lower left corner.
     Vec2 position{0};

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipRect.h"
@@ -33,7 +34,10 @@ int Depth(const Object& object) {
 }  // namespace
 
 UiSystem::UiSystem() {
+    // the input module must take in the frame's arrivals before the pointer is read
+    (void)Input::TouchCount();
     Application::Current().AddSystem(Phase::Input, [this] {
+        pointer = {Input::PointerPosition(), Input::IsPointerDown()};
         ArrangeLayouts();
         router.Route(*this, pointer);
     });

@@ -16,15 +16,14 @@ class Layout;
 class UiMesh;
 class WorldPin;
 
-/// Keeps the canvases, arranges the layouts, routes the pointer and lists what to draw, all without a window.
+/// Keeps the canvases, arranges the layouts, routes the pointer of Input and lists what to draw, all without a window.
 /// Reached as Service<UiSystem>().
 class UiSystem {
 public:
     UiSystem();
     UiSystem(const UiSystem&) = delete;
 
-    /// The host's pointer for this frame; the frame's input step routes it.
-    void SetPointer(const PointerState& state) { pointer = state; }
+    /// The pointer as the frame's input step read it from Input and routed it.
     const PointerState& Pointer() const { return pointer; }
 
     /// One graphic in drawing order, with what its canvas, clips and groups make of it.

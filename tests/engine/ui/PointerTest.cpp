@@ -61,6 +61,12 @@ TEST(Pointer, TheTopmostTargetTakesThePressAndTheReleaseFollowsIt) {
     game.Release(Buttons::kLeftOnly);
     EXPECT_EQ(game.logs["Touch"]->events, "down exit up ");
     EXPECT_EQ(game.clicks, "");
+
+    // a tap quicker than a frame still clicks
+    engine::Input::InjectPress(engine::Input::kMouseFinger, Buttons::kRightOnly);
+    engine::Input::InjectRelease(engine::Input::kMouseFinger, Buttons::kRightOnly);
+    game.RunFrames(2);
+    EXPECT_EQ(game.clicks, "Right");
 }
 
 TEST(Pointer, GroupsLetThePointerThroughOrTakeButtonsOutOfUse) {

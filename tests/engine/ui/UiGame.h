@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -54,7 +55,14 @@ public:
 
 private:
     void Point(engine::Vec2 at, bool down) {
-        engine::Service<engine::UiSystem>().SetPointer({at, down});
+        using engine::Input::kMouseFinger;
+        if (!down) {
+            engine::Input::InjectRelease(kMouseFinger, at);
+        } else if (engine::Input::IsPointerDown()) {
+            engine::Input::InjectMove(kMouseFinger, at);
+        } else {
+            engine::Input::InjectPress(kMouseFinger, at);
+        }
         RunFrames();
     }
 };
