@@ -16,7 +16,10 @@ int Label::Length() const { return static_cast<int>(ToUtf32(text).size()); }
 
 void Label::SetFontSize(float value) { fontSize = value; }
 
-void Label::SetFont(std::string name) { font = std::move(name); }
+void Label::SetFont(std::string name) {
+    font = std::move(name);
+    resolvedFont = nullptr;
+}
 
 void Label::SetOutline(Color color, float width) {
     outlineColor = color;
@@ -25,7 +28,8 @@ void Label::SetOutline(Color color, float width) {
 
 TextStyle Label::Style() const {
     TextStyle style;
-    style.font = &Service<FontLibrary>().Get(font);
+    if (!resolvedFont) resolvedFont = &Service<FontLibrary>().Get(font);
+    style.font = resolvedFont;
     style.size = fontSize;
     style.wrap = wrap;
     style.bestFit = bestFit;

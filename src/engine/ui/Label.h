@@ -54,6 +54,7 @@ private:
     Vec2 shadowOffset{0};
     std::vector<SpriteAsset> sprites;
 
+    mutable const Font* resolvedFont = nullptr;
     mutable std::optional<std::vector<RichChar>> chars;
     mutable std::optional<TextLines> lines;
     mutable TextStyle linesStyle;

@@ -1,4 +1,6 @@
 #include "UiGame.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -156,6 +158,11 @@ children:
 )");
     game.RunFrames();
     EXPECT_NEAR(Drawn().Vertices().front().color.a, 0.25f, 1e-4f);
+    auto& popup = *top.Find("Popup")->Get<engine::CanvasGroup>();
+    engine::Tweens::Fade(popup, 0, 0.1f);
+    game.Run(0.2f);
+    EXPECT_TRUE(Drawn().Vertices().empty()) << "a popup faded out draws nothing";
+    popup.SetAlpha(0.5f);
 
     // what a game button does when it goes out of use: its own sprite and colour first, then the engine button
     Image& image = *top.Find("Popup/Card/Buy")->Get<Image>();
