@@ -25,6 +25,8 @@ public:
         std::uint32_t indexCount;
     };
 
+    static constexpr std::size_t kMostCorners = 8;
+
     void Clear();
     /// Canvas units to screen pixels, for what follows.
     void SetScale(float pixelsPerUnit) { scale = pixelsPerUnit; }
@@ -36,7 +38,7 @@ public:
     void SetAlpha(float value) { alpha = value; }
 
     void Quad(const Box& box, const Box& uv, Color color, const UiTexture* texture);
-    /// A convex polygon, its corners in order.
+    /// A convex polygon of at most kMostCorners corners, in order.
     void Polygon(std::span<const Vec2> corners, std::span<const Vec2> uvs, Color color, const UiTexture* texture);
 
     const std::vector<UiVertex>& Vertices() const { return vertices; }

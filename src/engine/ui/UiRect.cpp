@@ -9,7 +9,6 @@ namespace {
 struct StampState {
     std::uint64_t stamp = 1;
     std::uint64_t hierarchy = 0;
-    std::int64_t frame = -1;
     Vec2 screen{0};
 };
 Static<StampState> stampState;
@@ -19,9 +18,8 @@ Static<StampState> stampState;
 std::uint64_t detail::LayoutStamp() {
     StampState& state = *stampState;
     const Vec2 screen = Application::Current().ScreenSize();
-    if (state.hierarchy != Object::HierarchyVersion() || state.frame != Time::FrameCount() || state.screen != screen) {
+    if (state.hierarchy != Object::HierarchyVersion() || state.screen != screen) {
         state.hierarchy = Object::HierarchyVersion();
-        state.frame = Time::FrameCount();
         state.screen = screen;
         ++state.stamp;
     }

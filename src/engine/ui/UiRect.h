@@ -67,7 +67,8 @@ private:
 };
 
 namespace detail {
-/// Grows whenever anything that places rectangles may have changed: a setter, the hierarchy, the screen, a frame.
+/// Grows whenever anything that places rectangles may have changed: a setter, a moved object, the hierarchy or the
+/// screen. While nothing changes, no rectangle is placed again.
 std::uint64_t LayoutStamp();
 }  // namespace detail
 
