@@ -98,14 +98,19 @@ std::string LumKit::getLocalizedString(std::string_view key, std::string_view va
     const auto& messages = LQManager::Instance().Settings().messages;
     const auto it = messages.find(key);
     if (it == messages.end()) return {};
-    // Filled by hand: a remote text is never a format.
+    // Filled by hand in one pass: a remote text is never a format, and a value is never filled in again.
     const std::string_view values[] = {value0, value1, value2, value3, value4};
-    std::string text = it->second;
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i].size())) {
-            text.replace(at, mark.size(), values[i]);
+    const std::string_view message = it->second;
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const bool mark = message[i] == '{' && i + 2 < message.size() && message[i + 2] == '}' &&
+                          message[i + 1] >= '0' && message[i + 1] < '0' + std::ssize(values);
+        if (!mark) {
+            text += message[i];
+            continue;
         }
+        text += values[message[i + 1] - '0'];
+        i += 2;
     }
     return text;
 }
