@@ -96,7 +96,8 @@ void QvSDKPlatform::ShowVideo(const std::string& type, std::function<void()> cal
         Call(callbackFail);
         return Toast(kNotLoaded);
     }
-    Qv::ADManager::OpenAd(type, [callbackSucc, callbackFail](Qv::ADResult result, const Qv::ADParam&) {
+    Qv::ADManager::OpenAd(type, [callbackSucc = std::move(callbackSucc), callbackFail = std::move(callbackFail)](
+                                    Qv::ADResult result, const Qv::ADParam&) {
         Call(result == Qv::ADResult::Success ? callbackSucc : callbackFail);
     });
 }
@@ -112,7 +113,8 @@ void QvSDKPlatform::ShowVideo(const std::string& type, std::function<void(bool)>
         Call(callback, true);
         return Call(secondCallback);
     }
-    Qv::ADManager::OpenAd(type, [callback, secondCallback](Qv::ADResult result, const Qv::ADParam& param) {
+    Qv::ADManager::OpenAd(type, [callback = std::move(callback), secondCallback = std::move(secondCallback)](
+                                    Qv::ADResult result, const Qv::ADParam& param) {
         Call(callback, result == Qv::ADResult::Success);
         if (result == Qv::ADResult::Success && param.GetIsPlayAgain())
             Call(secondCallback);
@@ -216,7 +218,7 @@ void QvSDKPlatform::CustomEvents(const std::string& key, const Pairs& keyPairs) 
             engine::Log::Error(fmt::format("Custom event {} names \"{}\" twice; the second is left out", key, name));
             continue;
         }
-        if (adDebugEnable) engine::Log::Info("CustomEvent:" + key + " : " + name + " - " + value);
+        if (adDebugEnable) engine::Log::Info(fmt::format("CustomEvent:{} : {} - {}", key, name, value));
         values.emplace_back(name, value);
     }
     Qv::TjManager::TJCustomEvent(key, values);
@@ -286,7 +288,9 @@ PackageMode QvSDKPlatform::GetPackageMode() {
         if (value == "1") return PackageMode::common;
         if (value == "2") return PackageMode::sucai;
         if (value == "3") return PackageMode::cheat;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // A platform without the value is an ordinary build.
+        engine::Log::Info(fmt::format("@@## PackageMode unknown: {}", error.what()));
     }
     return PackageMode::general;
 }

@@ -9,7 +9,9 @@ namespace {
 
 using LumKitInternal::LQManager;
 
-void Track(std::string_view call, std::vector<sdk::CallLog::Arg> args) { LQManager::Instance().Track(call, args); }
+void Track(std::string_view call, const std::vector<sdk::CallLog::Arg>& args) {
+    LQManager::Instance().Track(call, args);
+}
 
 std::string Text(std::string_view text) { return std::string(text); }
 

@@ -5,7 +5,7 @@
 namespace Qv {
 
 namespace {
-void Record(std::string_view call, std::vector<sdk::CallLog::Arg> args) {
+void Record(std::string_view call, const std::vector<sdk::CallLog::Arg>& args) {
     sdk::Publisher::Get().Calls().Record(call, args);
 }
 }  // namespace
