@@ -94,8 +94,8 @@ private:
 /// Wraps a callback so that it does nothing, and returns a default value, once `owner` is gone.
 template <class Callback>
 auto Guarded(const Tracked* owner, Callback callback) {
-    return [life = owner->GetLifeline(), callback = std::move(callback)](auto&&... args) mutable
-               -> decltype(callback(std::forward<decltype(args)>(args)...)) {
+    return [life = owner->GetLifeline(), callback = std::move(callback)](
+               auto&&... args) mutable -> decltype(callback(std::forward<decltype(args)>(args)...)) {
         using Result = decltype(callback(std::forward<decltype(args)>(args)...));
         return life.IsAlive() ? callback(std::forward<decltype(args)>(args)...) : Result();
     };
