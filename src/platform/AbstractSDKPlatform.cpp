@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/base/Log.h"
+#include "core/debug/Debug.h"
 #include "engine/scene/Application.h"
 
 namespace QV {
@@ -38,8 +38,8 @@ void AbstractSDKPlatform::CloseAd(const std::string& /*type*/) { NotImplemented(
 
 void AbstractSDKPlatform::ApplicationQuit() { engine::Application::Current().RequestQuit(); }
 
-void AbstractSDKPlatform::Privacy() { engine::Log::Info("Open Privacy"); }
+void AbstractSDKPlatform::Privacy() { Debug::CLog("Open Privacy"); }
 
-void AbstractSDKPlatform::UserAgreement() { engine::Log::Info("Open UserAgreement"); }
+void AbstractSDKPlatform::UserAgreement() { Debug::CLog("Open UserAgreement"); }
 
 }  // namespace QV

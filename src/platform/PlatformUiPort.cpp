@@ -1,6 +1,6 @@
 #include "platform/PlatformUiPort.h"
 
-#include "engine/base/Log.h"
+#include "core/debug/Debug.h"
 
 namespace QV {
 
@@ -8,11 +8,7 @@ void PlatformUiPort::ShowTips(const std::string& tips) {
     if (*showTips)
         (*showTips)(tips);
     else
-        engine::Log::Info("Toast: " + tips);
-}
-
-bool PlatformUiPort::ForceAutoInterstitialKeyDown() {
-    return *forceAutoInterstitialKey && (*forceAutoInterstitialKey)();
+        Debug::Log("Toast: " + tips);
 }
 
 }  // namespace QV

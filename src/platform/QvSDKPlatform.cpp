@@ -2,10 +2,11 @@
 
 #include <charconv>
 
+#include "core/debug/Debug.h"
 #include "engine/assets/Asset.h"
 #include "engine/async/Wait.h"
-#include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "platform/PlatformUiPort.h"
 #include "sdk/ADManager.h"
 #include "sdk/CoreManager.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view kNotLoaded = "广告未加载";
 constexpr std::string_view kNotFinished = "播放未完成";
 constexpr std::string_view kLevelPrefix = "L_";
+/// Fires the automatic interstitial at once, for trying it out.
+constexpr engine::Key kForceAutoInterstitialKey = engine::Key::M;
 
 void Call(const std::function<void()>& callback) {
     if (callback) callback();
@@ -48,7 +51,7 @@ void ParseFeedbackTable(std::string_view text, std::map<std::string, std::string
         const std::string_view item = line.substr(start, end - start);
         const std::size_t mark = item.find('_');
         if (mark == std::string_view::npos) {
-            engine::Log::Error(
+            Debug::LogError(
                 fmt::format("{}: an item has no '_'; the items after it are left out", QvSDKPlatform::kFeedbackFile));
             return;
         }
@@ -56,8 +59,8 @@ void ParseFeedbackTable(std::string_view text, std::map<std::string, std::string
         const auto [at, added] =
             table.emplace(std::string(item.substr(0, mark)), std::string(rest.substr(0, rest.find('_'))));
         if (!added) {
-            engine::Log::Error(fmt::format("{}: a channel is named twice; the items after it are left out",
-                                           QvSDKPlatform::kFeedbackFile));
+            Debug::LogError(fmt::format("{}: a channel is named twice; the items after it are left out",
+                                        QvSDKPlatform::kFeedbackFile));
             return;
         }
         start = end + 1;
@@ -84,13 +87,13 @@ void QvSDKPlatform::SetTestMode(bool active) {
 
 bool QvSDKPlatform::IsAdReady(const std::string& type) {
     const bool ready = testMode ? *isAdReady : Qv::ADManager::IsAdReady(type);
-    if (adDebugEnable) engine::Log::Info(fmt::format("@@##IsAdReady {} {}", type, ready));
+    if (adDebugEnable) Debug::Log(fmt::format("@@##IsAdReady {} {}", type, ready));
     return ready;
 }
 
 void QvSDKPlatform::ShowVideo(const std::string& type, std::function<void()> callbackSucc,
                               std::function<void()> callbackFail) {
-    if (adDebugEnable) engine::Log::Info("@@##ShowVideo " + type);
+    if (adDebugEnable) Debug::Log("@@##ShowVideo " + type);
     if (testMode) {
         if (*isAdReady) return Call(callbackSucc);
         Call(callbackFail);
@@ -104,7 +107,7 @@ void QvSDKPlatform::ShowVideo(const std::string& type, std::function<void()> cal
 
 void QvSDKPlatform::ShowVideo(const std::string& type, std::function<void(bool)> callback,
                               std::function<void()> secondCallback) {
-    if (adDebugEnable) engine::Log::Info("@@##ShowVideo " + type);
+    if (adDebugEnable) Debug::Log("@@##ShowVideo " + type);
     if (testMode) {
         if (!*isAdReady) {
             Call(callback, false);
@@ -126,7 +129,7 @@ void QvSDKPlatform::ShowVideo(const std::string& type, std::function<void(bool)>
 }
 
 void QvSDKPlatform::ShowInterstitial(const std::string& type) {
-    if (adDebugEnable) engine::Log::Info("@@##ShowInterstitial " + type);
+    if (adDebugEnable) Debug::Log("@@##ShowInterstitial " + type);
     if (!testMode) Qv::ADManager::OpenAd(type);
 }
 
@@ -135,18 +138,18 @@ void QvSDKPlatform::ShowInterstitial(const std::string& type, int level) {
 }
 
 void QvSDKPlatform::ShowBanner(const std::string& type) {
-    if (adDebugEnable) engine::Log::Info("@@##ShowBanner " + type);
+    if (adDebugEnable) Debug::Log("@@##ShowBanner " + type);
     if (!testMode) Qv::ADManager::OpenAd(Qv::ADManager::kBanner);
 }
 
 void QvSDKPlatform::CloseAd(const std::string& type) {
-    if (adDebugEnable) engine::Log::Info("@@##CloseAd " + type);
+    if (adDebugEnable) Debug::Log("@@##CloseAd " + type);
     if (!testMode) Qv::ADManager::CloseAd(type);
 }
 
 void QvSDKPlatform::ShowNativeAd() {
     if (testMode) return;
-    if (adDebugEnable) engine::Log::Info("@@##ShowNativeAd");
+    if (adDebugEnable) Debug::Log("@@##ShowNativeAd");
     if (nativeRect) return Qv::ADManager::OpenYsAd(*nativeRect, kNativePosition);
     showNativeAdCor.Stop();
     showNativeAdCor = OpenWhenRectKnown(false);
@@ -154,7 +157,7 @@ void QvSDKPlatform::ShowNativeAd() {
 
 void QvSDKPlatform::ShowNativeAd(const std::string& type, const sdk::ScreenRect& rect) {
     if (testMode) return;
-    if (adDebugEnable) engine::Log::Info("@@##ShowNativeAd " + type);
+    if (adDebugEnable) Debug::Log("@@##ShowNativeAd " + type);
     Qv::ADManager::OpenYsAd(rect, type);
 }
 
@@ -166,7 +169,7 @@ void QvSDKPlatform::HideNatvieAd() {
 
 void QvSDKPlatform::ShowMiniVideo() {
     if (testMode || GetChannel() == kNoMiniVideoChannel) return;
-    if (adDebugEnable) engine::Log::Info("@@##ShowMiniVideo");
+    if (adDebugEnable) Debug::Log("@@##ShowMiniVideo");
     if (!miniVideoRect) {
         showMiniVideoCor.Stop();
         showMiniVideoCor = OpenWhenRectKnown(true);
@@ -215,10 +218,10 @@ void QvSDKPlatform::CustomEvents(const std::string& key, const Pairs& keyPairs) 
     Pairs values;
     for (const auto& [name, value] : keyPairs) {
         if (std::ranges::any_of(values, [&](const auto& pair) { return pair.first == name; })) {
-            engine::Log::Error(fmt::format("Custom event {} names \"{}\" twice; the second is left out", key, name));
+            Debug::LogError(fmt::format("Custom event {} names \"{}\" twice; the second is left out", key, name));
             continue;
         }
-        if (adDebugEnable) engine::Log::Info(fmt::format("CustomEvent:{} : {} - {}", key, name, value));
+        if (adDebugEnable) Debug::Log(fmt::format("CustomEvent:{} : {} - {}", key, name, value));
         values.emplace_back(name, value);
     }
     Qv::TjManager::TJCustomEvent(key, values);
@@ -239,12 +242,12 @@ bool QvSDKPlatform::HasPrivacy() { return HasPage("Privacy"); }
 bool QvSDKPlatform::HasUserAgreement() { return HasPage("UserAgree"); }
 
 void QvSDKPlatform::Privacy() {
-    engine::Log::Info("Open Privacy");
+    Debug::Log("Open Privacy");
     Qv::CoreManager::OpenPrivacyPolicy();
 }
 
 void QvSDKPlatform::UserAgreement() {
-    engine::Log::Info("Open UserAgreement");
+    Debug::Log("Open UserAgreement");
     Qv::CoreManager::OpenUserAgreementByWeb();
 }
 
@@ -284,13 +287,13 @@ std::string QvSDKPlatform::GetQQ() { return GetConfigPultroValue("QQ"); }
 PackageMode QvSDKPlatform::GetPackageMode() {
     try {
         const std::string value = GetConfigPultroValue("PackageMode");
-        engine::Log::Info("@@## PackageMode " + value);
+        Debug::Log("@@## PackageMode " + value);
         if (value == "1") return PackageMode::common;
         if (value == "2") return PackageMode::sucai;
         if (value == "3") return PackageMode::cheat;
     } catch (const std::exception& error) {
         // A platform without the value is an ordinary build.
-        engine::Log::Info(fmt::format("@@## PackageMode unknown: {}", error.what()));
+        Debug::Log(fmt::format("@@## PackageMode unknown: {}", error.what()));
     }
     return PackageMode::general;
 }
@@ -310,7 +313,7 @@ engine::Task<> QvSDKPlatform::LoadFeedbackTable() {
     co_await engine::NextFrame();
     const auto text = engine::AssetFiles::ReadText(kFeedbackFile);
     if (!text) {
-        engine::Log::Error(fmt::format("{} cannot be read", kFeedbackFile));
+        Debug::LogError(fmt::format("{} cannot be read", kFeedbackFile));
         co_return;
     }
     dicFeedbackConfigs.emplace();
@@ -320,7 +323,7 @@ engine::Task<> QvSDKPlatform::LoadFeedbackTable() {
 void QvSDKPlatform::AddServerConfig(const std::string& name, const std::string& config) {
     if (!dicServerConfigs) dicServerConfigs.emplace();
     if (dicServerConfigs->contains(name)) {
-        engine::Log::Error(fmt::format("Server configuration \"{}\" was added twice; the first stands", name));
+        Debug::LogError(fmt::format("Server configuration \"{}\" was added twice; the first stands", name));
         return;
     }
     (*dicServerConfigs)[name] = {config, 0.0f};
@@ -333,7 +336,7 @@ void QvSDKPlatform::SetServerConfig(engine::OrderedMap<std::string, std::pair<st
 float QvSDKPlatform::GetServerConfig(const std::string& key) {
     const auto* entry = dicServerConfigs ? dicServerConfigs->Find(key) : nullptr;
     if (!entry) {
-        engine::Log::Error(fmt::format("No server configuration \"{}\" was added", key));
+        Debug::LogError(fmt::format("No server configuration \"{}\" was added", key));
         return 0;
     }
     return entry->second;
@@ -350,12 +353,12 @@ engine::Task<> QvSDKPlatform::FetchServerConfig() {
 
 void QvSDKPlatform::ServerConfig_OnFetched(bool success) {
     if (!success) {
-        engine::Log::Error("@@## server download error False");
+        Debug::LogError("@@## server download error False");
         return;
     }
     for (auto& [name, entry] : *dicServerConfigs) {
         const std::string value = Qv::CoreManager::GetConfigValue(entry.first);
-        engine::Log::Info("@@## SetOnNewConfigFectched " + value);
+        Debug::Log("@@## SetOnNewConfigFectched " + value);
         if (const auto number = ParseFloat(value)) entry.second = *number;
     }
     getConfigSucc = true;
@@ -370,7 +373,7 @@ void QvSDKPlatform::StartCountGamingIntTimes(const std::string& type, const std:
 engine::Task<> QvSDKPlatform::ApplyServerIntervalWhenArrived(std::string configName) {
     co_await engine::Until([this] { return getConfigSucc; });
     if (!dicServerConfigs->contains(configName)) {
-        engine::Log::Error(fmt::format("No server configuration \"{}\"; the default interval stands", configName));
+        Debug::LogError(fmt::format("No server configuration \"{}\"; the default interval stands", configName));
         co_return;
     }
     autoInterstitial.ApplyServerInterval(GetServerConfig(configName), engine::Time::Now());
@@ -379,7 +382,7 @@ engine::Task<> QvSDKPlatform::ApplyServerIntervalWhenArrived(std::string configN
 void QvSDKPlatform::StopCountGamingIntTimes() { autoInterstitial.Stop(); }
 
 void QvSDKPlatform::Update() {
-    autoInterstitial.Tick(engine::Time::Now(), PlatformUiPort::ForceAutoInterstitialKeyDown());
+    autoInterstitial.Tick(engine::Time::Now(), engine::Input::KeyPressed(kForceAutoInterstitialKey));
     readiness.Tick(engine::Time::Delta(), [this](const std::string& type) { return IsAdReady(type); });
 }
 

@@ -8,13 +8,6 @@
 
 namespace QV {
 
-void SDKManager::OnCreate() {
-    // A second facade in a later scene leaves the first in charge and does nothing.
-    if (*instance) return;
-    *instance = this;
-    Init();
-}
-
 void SDKManager::Init() {
     GetObject().KeepAcrossScenes();
     auto live = std::make_unique<Platform::QvSDKPlatform>();
@@ -49,15 +42,15 @@ void SDKManager::OnFrame() {
     if (sdkPlatform) sdkPlatform->Update();
 }
 
-void SDKManager::OnDestroy() {
-    if (*instance == this) *instance = nullptr;
+Platform::QvSDKPlatform* SDKManager::Live() {
+    const engine::Ref<SDKManager> instance = Instance();
+    return instance ? instance->qvSDKPlatform : nullptr;
 }
 
-Platform::QvSDKPlatform* SDKManager::Live() { return *instance ? (*instance)->qvSDKPlatform : nullptr; }
-
 AbstractSDKPlatform& SDKManager::Adapter() {
-    if (!*instance || !(*instance)->sdkPlatform) throw std::logic_error("The platform was asked before it started");
-    return *(*instance)->sdkPlatform;
+    const engine::Ref<SDKManager> instance = Instance();
+    if (!instance || !instance->sdkPlatform) throw std::logic_error("The platform was asked before it started");
+    return *instance->sdkPlatform;
 }
 
 bool SDKManager::TestMode() { return Adapter().TestMode(); }
@@ -165,9 +158,9 @@ std::string SDKManager::GetConfigPultroValue(const std::string& param) {
 
 bool SDKManager::HasVideoLogo() { return !Live() || Live()->HasVideoLogo(); }
 
-bool SDKManager::HasPrivacy() { return !*instance || !(*instance)->sdkPlatform || Adapter().HasPrivacy(); }
+bool SDKManager::HasPrivacy() { return !Instance() || Adapter().HasPrivacy(); }
 
-bool SDKManager::HasUserAgreement() { return !*instance || !(*instance)->sdkPlatform || Adapter().HasUserAgreement(); }
+bool SDKManager::HasUserAgreement() { return !Instance() || Adapter().HasUserAgreement(); }
 
 bool SDKManager::IsMoreGameBtn() { return Live() && Live()->IsMoreGameBtn(); }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/services/MonoSingleton.h"
 #include "engine/assets/Fields.h"
-#include "engine/scene/Behaviour.h"
 #include "platform/PackageMode.h"
 #include "platform/QvSDKPlatform.h"
 
@@ -13,18 +13,15 @@ namespace QV {
 /// The one door to the publisher platform. The first one in a scene owns the live adapter, decides the package mode
 /// and test mode, and drives the adapter every frame. Calls that need the adapter fail with an error while there is
 /// none; the others answer with safe defaults.
-class SDKManager : public engine::Behaviour {
+class SDKManager : public tzk::MonoSingleton<SDKManager> {
 public:
     using Pairs = Platform::QvSDKPlatform::Pairs;
 
     static constexpr std::string_view kCommonChannel = "common";
     static constexpr std::string_view kSucaiChannel = "sucai";
 
-    void OnCreate() override;
+    void Init() override;
     void OnFrame() override;
-    void OnDestroy() override;
-
-    static SDKManager* Instance() { return *instance; }
 
     static PackageMode PcgMode() { return *pcgMode; }
     static void SetPcgMode(PackageMode mode) { *pcgMode = mode; }
@@ -119,13 +116,11 @@ public:
 private:
     /// Throws while there is no adapter: such a call is a mistake in the caller.
     static AbstractSDKPlatform& Adapter();
-    void Init();
     void WirePublisherVideos();
 
     std::unique_ptr<AbstractSDKPlatform> sdkPlatform;
     Platform::QvSDKPlatform* qvSDKPlatform = nullptr;
 
-    static inline engine::Static<SDKManager*> instance{nullptr};
     static inline engine::Static<PackageMode> pcgMode{PackageMode::general};
 
     DESIGNER_FIELDS()

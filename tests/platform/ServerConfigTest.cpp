@@ -1,5 +1,5 @@
+#include "engine/input/Input.h"
 #include "platform/PlatformFixture.h"
-#include "platform/PlatformUiPort.h"
 
 namespace {
 
@@ -90,9 +90,10 @@ TEST_F(AutoInterstitial, AShortIntervalStopsItButTheKeyStillForcesIt) {
     StartWindow(R"({"serverConfig": {"jg": "5"}})");
     sandbox.Run(120);
     EXPECT_EQ(offer.popups, 0);
-    bool keyDown = true;
-    *QV::PlatformUiPort::forceAutoInterstitialKey = [&] { return std::exchange(keyDown, false); };
-    sandbox.RunFrames(2);
+    engine::Input::InjectKey(engine::Key::M, true);
+    sandbox.RunFrames(1);
+    engine::Input::InjectKey(engine::Key::M, false);
+    sandbox.RunFrames(1);
     EXPECT_EQ(offer.popups, 1);
     EXPECT_FALSE(QV::SDKManager::Live()->AutoInterstitial().IsPopuping()) << "fired and re-armed in one frame";
 }
