@@ -24,6 +24,8 @@ struct AdCard {
     std::optional<ScreenRect> rect;
     /// Told whether the card ran to its end, once, when it goes.
     std::function<void(bool finished)> onClosed;
+    /// A card with a confirm button, such as the platform's exit page, runs this when the player confirms.
+    std::function<void()> onConfirmed;
 };
 
 }  // namespace sdk

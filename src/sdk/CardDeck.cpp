@@ -24,6 +24,15 @@ bool CardDeck::Close(int id) {
     return true;
 }
 
+bool CardDeck::Confirm(int id) {
+    const auto it = std::ranges::find(cards, id, &AdCard::id);
+    if (it == cards.end() || !it->onConfirmed) return false;
+    const auto confirmed = it->onConfirmed;
+    Take(static_cast<std::size_t>(it - cards.begin()), false);
+    confirmed();
+    return true;
+}
+
 void CardDeck::CloseNamed(std::string_view name) {
     while (true) {
         const auto it = std::ranges::find(cards, name, &AdCard::name);

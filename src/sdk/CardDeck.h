@@ -15,6 +15,8 @@ public:
     int Open(AdCard card);
     /// The player's close; false when no such card is open.
     bool Close(int id);
+    /// The player's confirm, on a card that has one; it closes the card first.
+    bool Confirm(int id);
     /// Closes every card of that name, as the platform's own close does; none of them counts as finished.
     void CloseNamed(std::string_view name);
     /// Counts videos down; one that reaches its end closes as finished.

@@ -104,8 +104,21 @@ TEST_F(PlatformFixture, PagesAreCardsThatThePlayerCloses) {
     ASSERT_EQ(Cards().Cards().size(), 2u) << "no exit page where the platform has none";
     EXPECT_EQ(Cards().Cards()[0].name, "privacy");
     EXPECT_EQ(Cards().Cards()[1].name, "more_games");
+    EXPECT_FALSE(Cards().Confirm(Cards().Cards()[0].id)) << "only the exit page has a confirm";
     EXPECT_TRUE(Cards().Close(Cards().Cards()[0].id));
     EXPECT_EQ(Cards().Cards().size(), 1u);
+}
+
+TEST_F(PlatformFixture, ThePlatformsExitPageQuitsOnConfirm) {
+    Start(R"({"supportsExit": true})");
+    QV::SDKManager::OpenExit();
+    ASSERT_EQ(Cards().Cards().size(), 1u);
+    EXPECT_TRUE(Cards().Close(Cards().Cards()[0].id));
+    EXPECT_FALSE(sandbox.App().IsQuitRequested());
+    QV::SDKManager::OpenExit();
+    EXPECT_TRUE(Cards().Confirm(Cards().Cards()[0].id));
+    EXPECT_TRUE(sandbox.App().IsQuitRequested());
+    EXPECT_TRUE(Cards().Cards().empty());
 }
 
 struct FeedbackCase {
