@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,7 +16,7 @@ namespace sdk {
 class CallLog {
 public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
-    using Arg = std::variant<std::string, double, bool, Pairs>;
+    using Arg = std::variant<std::string, std::int64_t, double, bool, Pairs>;
 
     static constexpr std::string_view kFileName = "events.jsonl";
     static constexpr std::string_view kOlderFileName = "events.1.jsonl";

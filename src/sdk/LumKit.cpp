@@ -28,9 +28,11 @@ const LumKitGameConfig& LumKit::gameConfig() { return LQManager::Instance().Game
 
 void LumKit::trackAplicationLoaded() { Track("trackAplicationLoaded", {}); }
 
-void LumKit::trackLevelStarted(int level) { Track("trackLevelStarted", {double(level)}); }
+void LumKit::trackLevelStarted(int level) { Track("trackLevelStarted", {std::int64_t{level}}); }
 
-void LumKit::trackLevelCompleted(int level, int score) { Track("trackLevelCompleted", {double(level), double(score)}); }
+void LumKit::trackLevelCompleted(int level, int score) {
+    Track("trackLevelCompleted", {std::int64_t{level}, std::int64_t{score}});
+}
 
 void LumKit::trackTutorialStep(std::string_view tutorial, std::string_view step) {
     Track("trackTutorialStep", {Text(tutorial), Text(step)});
@@ -43,29 +45,29 @@ void LumKit::trackEvent(std::string_view eventName, std::string_view eventParam)
 }
 
 void LumKit::trackEvent(std::string_view eventName, int eventParam1, int eventParam2, std::string_view eventParam) {
-    Track("trackEvent", {Text(eventName), double(eventParam1), double(eventParam2), Text(eventParam)});
+    Track("trackEvent", {Text(eventName), std::int64_t{eventParam1}, std::int64_t{eventParam2}, Text(eventParam)});
 }
 
 void LumKit::trackEvent(std::string_view eventName, int eventParam1, int eventParam2, std::string_view eventParam3,
                         std::string_view eventParam4) {
-    Track("trackEvent",
-          {Text(eventName), double(eventParam1), double(eventParam2), Text(eventParam3), Text(eventParam4)});
+    Track("trackEvent", {Text(eventName), std::int64_t{eventParam1}, std::int64_t{eventParam2}, Text(eventParam3),
+                         Text(eventParam4)});
 }
 
 void LumKit::trackSoftIncome(int amount, int total, std::string_view place) {
-    Track("trackSoftIncome", {double(amount), double(total), Text(place)});
+    Track("trackSoftIncome", {std::int64_t{amount}, std::int64_t{total}, Text(place)});
 }
 
 void LumKit::trackSoftOutcome(int amount, int total, std::string_view place) {
-    Track("trackSoftOutcome", {double(amount), double(total), Text(place)});
+    Track("trackSoftOutcome", {std::int64_t{amount}, std::int64_t{total}, Text(place)});
 }
 
 void LumKit::trackHardIncome(int amount, int total, std::string_view place) {
-    Track("trackHardIncome", {double(amount), double(total), Text(place)});
+    Track("trackHardIncome", {std::int64_t{amount}, std::int64_t{total}, Text(place)});
 }
 
 void LumKit::trackHardOutcome(int amount, int total, std::string_view place) {
-    Track("trackHardOutcome", {double(amount), double(total), Text(place)});
+    Track("trackHardOutcome", {std::int64_t{amount}, std::int64_t{total}, Text(place)});
 }
 
 void LumKit::trackRewardedOffer(std::string_view place, std::string_view extra) {

@@ -35,7 +35,7 @@ public:
     /// Calls `onCloseCallback` at once.
     static bool showInterstitial(std::string_view place, const std::function<void()>& onCloseCallback = {});
     static bool isRewardedAvailable(const std::string& place);
-    /// The callback hears on a later frame whether the video was watched to its end.
+    /// The callback hears whether the video was watched to its end.
     static void showRewarded(const std::string& place, std::function<void(bool)> onCloseCallback);
 
     static void showRateAppPopup();

@@ -33,7 +33,7 @@ TEST(CallLog, RecordsEachCallAsAJsonLineWithItsTime) {
     EXPECT_EQ(lines[1]["args"], json::parse(R"(["double_qrtv"])"));
     EXPECT_EQ(lines[2]["args"], json::parse(R"(["self_Room", {"rooms": "3"}])"));
     EXPECT_EQ(lines[3]["call"], "trackSoftIncome");
-    EXPECT_EQ(lines[3]["args"], json::parse(R"([25, 100, "reception"])"));
+    EXPECT_EQ(lines[3]["args"].dump(), R"([25,100,"reception"])") << "whole numbers stay whole";
 }
 
 TEST(CallLog, RotatesSoThatBothFilesStayUnderTheLimit) {
@@ -42,7 +42,7 @@ TEST(CallLog, RotatesSoThatBothFilesStayUnderTheLimit) {
     const std::string filler(1000, 'x');
     {
         sdk::CallLog log(folder.Path());
-        for (int i = 0; i < 5000; ++i) log.Record("trackEvent", {filler, double(i)});
+        for (int i = 0; i < 5000; ++i) log.Record("trackEvent", {filler, std::int64_t{i}});
     }
     const auto current = folder.Path() / sdk::CallLog::kFileName;
     const auto older = folder.Path() / sdk::CallLog::kOlderFileName;
