@@ -1,3 +1,4 @@
+#include "app/types/Types.h"
 #include "platform/PlatformFixture.h"
 #include "sdk/Publisher.h"
 
@@ -88,6 +89,20 @@ TEST(PlatformWithoutAdapter, AnswersWithSafeDefaults) {
     QV::SDKManager::ShowVideo("double_qrtv", [&](bool) { called = true; }, {});
     EXPECT_FALSE(called);
     EXPECT_THROW(QV::SDKManager::ShowInterstitial("activity_win"), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SDKManagerPlacement, TheFirstFacadeInTheScenesStaysInCharge) {
+    Sandbox sandbox;
+    AddAllTypes(sandbox.Types());
+    engine::Object& first = sandbox.Spawn("SDKManager: {}\n");
+    sandbox.Spawn("SDKManager: {}\n");
+    EXPECT_EQ(QV::SDKManager::Instance().Get(), first.Get<QV::SDKManager>().Get());
+    sandbox.RunFrames(1);
+    EXPECT_EQ(QV::SDKManager::GetChannel(), "desktop");
 }
 
 }  // namespace
