@@ -59,6 +59,14 @@ TEST_F(RewardedVideo, AnswersOnlyWhenTheCountdownEnds) {
     EXPECT_THAT(results, ElementsAre(true));
 }
 
+TEST_F(RewardedVideo, CountsDownOnRealTimeWhileTheGameIsPaused) {
+    Start();
+    engine::Time::SetScale(0);
+    Show();
+    sandbox.Run(3.5f);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
 TEST_F(RewardedVideo, NotReadyAnswersAtOnce) {
     Start(R"({"video": {"result": "notReady"}})");
     Show();
