@@ -103,3 +103,21 @@ TEST(ShippedPictures, UseOnlyWhatTheRasteriserDraws) {
         }
     }
 }
+
+TEST(ShippedPictures, DocumentedSlicesLeaveAMiddleToStretch) {
+    Sandbox game;
+    const std::regex slice(R"(slice \[(\d+), (\d+), (\d+), (\d+)\])");
+    int sliced = 0;
+    for (const Picture& picture : ShippedPictures()) {
+        std::smatch borders;
+        if (!std::regex_search(picture.text, borders, slice)) continue;
+        SCOPED_TRACE(picture.name);
+        ++sliced;
+        SurfacePtr natural(IMG_Load(picture.file.string().c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(natural);
+        const auto border = [&](int index) { return std::stoi(borders[index]); };
+        EXPECT_LT(border(1) + border(2), natural->w);
+        EXPECT_LT(border(3) + border(4), natural->h);
+    }
+    EXPECT_GT(sliced, 0);
+}
