@@ -12,6 +12,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +81,9 @@ int main(int argc, char** argv) {
                                   window.Samples()));
     engine::Input::SetLogged(logInput);
     if (engine::AssetFiles::Exists("scenes", kFirstScene)) engine::Scenes::BeginLoad(std::string(kFirstScene));
+    engine::UiRenderer interface;
     engine::Renderer renderer;
+    renderer.SetOverlay([&interface](engine::Vec2 drawableSize) { interface.Draw(drawableSize); });
     host->SetPresenter(&renderer);
     host->Run(application);
     host->SetPresenter(nullptr);
