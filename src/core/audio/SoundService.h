@@ -42,7 +42,7 @@ public:
     static bool IsMusicEnabled();
     static void SetIsMusicEnabled(bool value);
 
-    void SetGameSession(engine::Ref<IGameSession> session) { gameSession = std::move(session); }
+    void SetGameSession(engine::Ref<IGameSession> session) { gameSession = session; }
     const engine::Ref<IGameSession>& GameSession() const { return gameSession; }
     /// The tracked wrappers of a type, in the order of playing.
     std::vector<engine::Ref<SoundWrapper>> Playing(SoundType type) const;

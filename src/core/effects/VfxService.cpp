@@ -6,7 +6,7 @@
 
 VfxService& VfxService::BindSession(engine::Ref<IGameSession> session) {
     VfxService& service = *ServiceLocator<VfxService>::Get(true);
-    service.Initialize(std::move(session));
+    service.Initialize(session);
     return service;
 }
 

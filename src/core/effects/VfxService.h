@@ -18,7 +18,7 @@ public:
     /// Points the registered service at the session, registering a new one first when there is none.
     static VfxService& BindSession(engine::Ref<IGameSession> session);
 
-    void Initialize(engine::Ref<IGameSession> value) { session = std::move(value); }
+    void Initialize(engine::Ref<IGameSession> value) { session = value; }
 
     /// Under the session's hotel, at a world point.
     void PlayVfx(VfxType vfxType, engine::Vec3 position, LoadAction loadAction = {});

@@ -1,5 +1,6 @@
 #include "core/util/CommonTools.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/storage/PreferenceStore.h"
@@ -92,6 +93,7 @@ engine::Vec3 CommonTools::Bezier2(engine::Vec3 start, engine::Vec3 control, engi
 std::vector<engine::Vec3> CommonTools::Bezier2Path(int count, engine::Vec3 start, engine::Vec3 control,
                                                    engine::Vec3 end) {
     std::vector<engine::Vec3> points;
+    points.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         points.push_back(Bezier2(start, control, end, static_cast<float>(i) / static_cast<float>(count)));
     }
