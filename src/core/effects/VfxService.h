@@ -9,7 +9,8 @@
 #include "engine/base/Math.h"
 
 /// Spawns effects by type from their templates, fire and forget. A spawned effect belongs to its parent, removes
-/// itself where its template says so, or is kept by whoever took it from the load action.
+/// itself where its template says so, or is kept by whoever took it from the load action. The load action runs on a
+/// later frame, never inside the call; an effect whose parent went meanwhile is not made.
 class VfxService : public engine::Tracked {
 public:
     static constexpr std::string_view VfxPath = "Vfx/";
