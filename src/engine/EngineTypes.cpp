@@ -16,6 +16,15 @@
 #include "engine/physics/DroppedBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/mesh/ModelView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/WorldPin.h"
 
 namespace engine {
 
@@ -29,6 +38,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<Camera, CameraBrain, VirtualCamera>();
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
+    types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout, ScrollList, WorldPin>();
     types.Add<ModelView>();
 }
 

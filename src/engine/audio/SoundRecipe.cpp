@@ -14,32 +14,6 @@ constexpr int kMostRepeats = 1000;
 
 }  // namespace
 
-Sweep Sweep::FromData(const Node& node) {
-    if (node.IsScalar()) {
-        const float value = node.Float();
-        return {value, value};
-    }
-    if (!node.IsList() || node.Items().size() != 2) node.Fail("expected a number, or [from, to]");
-    return {node.Items()[0].Float(), node.Items()[1].Float()};
-}
-
-float Sweep::At(float progress) const {
-    if (from <= 0 || to <= 0 || from == to) return from + (to - from) * progress;
-    return from * std::pow(to / from, progress);
-}
-
-float Envelope::At(float time, float hold) const {
-    const auto held = [&](float t) {
-        if (t < attack) return t / attack;
-        if (t < attack + decay) return 1 - (1 - sustain) * (t - attack) / decay;
-        return sustain;
-    };
-    if (time < 0) return 0;
-    if (time < hold) return held(time);
-    if (time >= hold + release) return 0;
-    return held(hold) * (1 - (time - hold) / release);
-}
-
 float SoundLayer::End() const {
     const float lastNote =
         start + PassStep() * static_cast<float>(repeat - 1) + NoteStep() * static_cast<float>(NoteCount() - 1);
@@ -50,6 +24,7 @@ float SoundRecipe::Duration() const {
     if (length) return *length;
     float end = 0;
     for (const SoundLayer& layer : layers) end = std::max(end, layer.End());
+    if (music) end = music->loop ? music->Duration() : std::max(end, music->Duration());
     return end;
 }
 
@@ -58,7 +33,8 @@ void SoundRecipe::Validate(const Node& source) const {
         const Node* found = source.Find(key);
         return found ? *found : source;
     };
-    if (layers.empty()) where("layers").Fail("a sound needs at least one layer");
+    if (layers.empty() && !music) where("layers").Fail("a sound needs at least one layer, or music");
+    if (length && music && music->loop) where("length").Fail("a looping score sets the length itself");
     if (length && !(*length > 0 && *length <= kLongestClip)) where("length").Fail("must lie between 0 and 120 seconds");
     if (!(volume >= 0)) where("volume").Fail("must not be negative");
     for (std::size_t index = 0; index < layers.size(); ++index) {
@@ -78,18 +54,6 @@ void SoundRecipe::Validate(const Node& source) const {
         if (layer.repeat < 1 || layer.repeat > kMostRepeats) fail("repeat", "must lie between 1 and 1000");
         if (!(layer.step >= 0)) fail("step", "must not be negative");
         if (!(layer.every >= 0)) fail("every", "must not be negative");
-        const Envelope& envelope = layer.envelope;
-        if (!(envelope.attack >= 0 && envelope.decay >= 0 && envelope.release >= 0)) {
-            fail("envelope", "times must not be negative");
-        }
-        if (!(envelope.sustain >= 0 && envelope.sustain <= 1)) fail("envelope", "sustain must lie between 0 and 1");
-        if (layer.filter) {
-            const Sweep& cutoff = layer.filter->cutoff;
-            if (!(cutoff.from > 0 && cutoff.to > 0 && cutoff.from <= kHighestPitch && cutoff.to <= kHighestPitch)) {
-                fail("filter", "the cutoff must lie between 0 and 20000 Hz");
-            }
-            if (!(layer.filter->resonance > 0)) fail("filter", "the resonance must be more than 0");
-        }
     }
     if (!(Duration() <= kLongestClip)) source.Fail("the sound would last longer than 120 seconds");
 }

@@ -80,7 +80,8 @@ float Oscillate(Wave wave, float phase, std::uint32_t& noise) {
 std::vector<float> Synthesizer::Render(const SoundRecipe& recipe) const {
     const auto count = static_cast<std::size_t>(std::ceil(recipe.Duration() * static_cast<float>(sampleRate)));
     std::vector<float> mix(count, 0.0f);
-    for (const SoundLayer& layer : recipe.layers) AddLayer(layer, recipe.volume, mix, recipe.length.has_value());
+    for (const SoundLayer& layer : recipe.layers) AddLayer(layer, recipe.volume, mix, recipe.Loops());
+    if (recipe.music) AddScore(*recipe.music, recipe.volume, mix, recipe.Loops());
     float peak = 0;
     for (float sample : mix) peak = std::max(peak, std::abs(sample));
     if (peak > kCeiling) {
@@ -99,6 +100,37 @@ void Synthesizer::AddLayer(const SoundLayer& layer, float gain, std::vector<floa
             const float semitones = layer.notes.empty() ? 0 : layer.notes[static_cast<std::size_t>(note)];
             AddNote(layer, semitones, start, gain * layer.volume, mix, fold, seed);
             seed = seed * 1664525u + 1013904223u;
+        }
+    }
+}
+
+void Synthesizer::AddScore(const Score& score, float gain, std::vector<float>& mix, bool fold) const {
+    const float beat = score.BeatSeconds();
+    std::uint32_t seed = kNoiseSeed;
+    for (const ScoreTrack& track : score.tracks) {
+        const std::vector<InstrumentVoice>& voices = score.instruments.at(track.instrument);
+        float at = 0;
+        for (const Cue& cue : track.play) {
+            const Pattern& pattern = score.patterns.at(cue.pattern);
+            for (int time = 0; time < cue.times; ++time) {
+                for (const Pattern::Event& event : pattern.events) {
+                    for (const InstrumentVoice& voice : voices) {
+                        // a voice plays each note as a layer of one note, tuned from A4
+                        SoundLayer note{.wave = voice.wave,
+                                        .pitch = {Pattern::Frequency(Pattern::kKeyOfA4 + voice.tune.from),
+                                                  Pattern::Frequency(Pattern::kKeyOfA4 + voice.tune.to)},
+                                        .length = event.length * beat,
+                                        .envelope = voice.envelope,
+                                        .filter = voice.filter};
+                        for (float key : event.keys) {
+                            AddNote(note, key - Pattern::kKeyOfA4, (at + event.start) * beat,
+                                    gain * track.volume * voice.volume, mix, fold, seed);
+                            seed = seed * 1664525u + 1013904223u;
+                        }
+                    }
+                }
+                at += pattern.beats;
+            }
         }
     }
 }

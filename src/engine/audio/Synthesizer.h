@@ -18,6 +18,7 @@ public:
 
 private:
     void AddLayer(const SoundLayer& layer, float gain, std::vector<float>& mix, bool fold) const;
+    void AddScore(const Score& score, float gain, std::vector<float>& mix, bool fold) const;
     void AddNote(const SoundLayer& layer, float semitones, float start, float gain, std::vector<float>& mix, bool fold,
                  std::uint32_t seed) const;
 

@@ -32,6 +32,29 @@ float Loudness(const std::vector<float>& samples, std::size_t from, std::size_t 
     return static_cast<float>(std::sqrt(sum / static_cast<double>(to - from)));
 }
 
+float Mean(const std::vector<float>& samples) {
+    double sum = 0;
+    for (float sample : samples) sum += sample;
+    return static_cast<float>(sum / static_cast<double>(samples.size()));
+}
+
+/// How far a seam may stray from the clip's typical step and bend before it is heard as a click.
+constexpr float kSeamTolerance = 4;
+
+/// The root mean square of the clip's steps from sample to sample, and of the changes between those steps.
+std::pair<float, float> Roughness(const std::vector<float>& samples) {
+    double steps = 0;
+    double bends = 0;
+    for (std::size_t index = 2; index < samples.size(); ++index) {
+        const double step = samples[index] - samples[index - 1];
+        steps += step * step;
+        bends +=
+            (step - (samples[index - 1] - samples[index - 2])) * (step - (samples[index - 1] - samples[index - 2]));
+    }
+    const auto count = static_cast<double>(samples.size() - 2);
+    return {static_cast<float>(std::sqrt(steps / count)), static_cast<float>(std::sqrt(bends / count))};
+}
+
 /// Twice the frequency, for a wave without noise.
 int SignChanges(const std::vector<float>& samples, std::size_t from, std::size_t to) {
     int changes = 0;
@@ -41,19 +64,33 @@ int SignChanges(const std::vector<float>& samples, std::size_t from, std::size_t
 
 }  // namespace
 
-TEST(SoundRecipe, EveryShippedSoundRendersToItsLengthWithoutClipping) {
+TEST(SoundRecipe, EveryShippedSoundIsCleanFromEndToEnd) {
     Sandbox game;
     const std::vector<std::string> addresses = engine::AssetFiles::List(AudioClip::kFolder);
     ASSERT_FALSE(addresses.empty());
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
         const AudioClip& clip = *engine::Asset<AudioClip>(address);
-        const std::vector<std::int16_t>& samples = clip.Samples();
-        EXPECT_EQ(samples.size(), static_cast<std::size_t>(std::ceil(clip.Length() * AudioClip::kSampleRate)));
-        int peak = 0;
-        for (std::int16_t sample : samples) peak = std::max(peak, std::abs(int{sample}));
-        EXPECT_GT(peak, 1000) << "audible";
-        EXPECT_LE(peak, std::lround(engine::Synthesizer::kCeiling * 32767));
+        std::vector<float> samples;
+        for (std::int16_t sample : clip.Samples()) samples.push_back(static_cast<float>(sample) / 32767);
+        ASSERT_EQ(samples.size(), static_cast<std::size_t>(std::ceil(clip.Length() * AudioClip::kSampleRate)));
+        ASSERT_GT(samples.size(), 2u);
+        EXPECT_GT(Peak(samples), 0.03f) << "audible";
+        EXPECT_LE(Peak(samples), engine::Synthesizer::kCeiling + 1e-4f);
+        EXPECT_LT(std::abs(Mean(samples)), 0.005f) << "no offset";
+
+        // a loop's seam is as smooth as the clip's own steps; anything else ends silent instead of clicking off
+        const SoundRecipe recipe = Parse(*engine::AssetFiles::ReadText(fmt::format("sounds/{}.yaml", address)));
+        const float last = samples.back();
+        if (recipe.Loops()) {
+            const std::size_t end = samples.size() - 1;
+            const auto [step, bend] = Roughness(samples);
+            EXPECT_LE(std::abs(samples.front() - last), kSeamTolerance * step + 1e-3f) << "the loop jumps";
+            EXPECT_LE(std::abs((samples[1] - samples[0]) - (last - samples[end - 1])), kSeamTolerance * bend + 1e-3f)
+                << "the loop bends";
+        } else {
+            EXPECT_LT(std::abs(last), 0.01f) << "ends silent";
+        }
     }
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Math.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+/// Draws the interface over the finished 3D picture, in one pass of OpenGL ES 3.0 with one draw per run of a
+/// texture. The renderer calls Draw after its multisample resolve, with the context current and the default
+/// framebuffer bound. The only interface code that touches GL; everything before it works without a context.
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    UiRenderer(const UiRenderer&) = delete;
+    /// Needs the context it drew with to be current.
+    ~UiRenderer();
+
+    /// `drawableSize` is the framebuffer in pixels, which may be larger than the screen the interface lays out for.
+    void Draw(Vec2 drawableSize);
+    /// How many draws the last frame took.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    bool Prepare();
+    std::uint32_t Bind(const UiTexture* texture);
+
+    UiMesh mesh;
+    std::uint32_t program = 0;
+    std::uint32_t vertexArray = 0;
+    std::uint32_t vertexBuffer = 0;
+    std::uint32_t indexBuffer = 0;
+    std::uint32_t white = 0;
+    int screenUniform = -1;
+    int drawCalls = 0;
+    bool failed = false;
+};
+
+}  // namespace engine

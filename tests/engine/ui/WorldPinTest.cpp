@@ -1,0 +1,35 @@
+#include "UiGame.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/WorldPin.h"
+
+using engine::Vec2;
+
+TEST(WorldPin, StaysOverItsPointAtItsOwnSizeAndHidesBehindTheCamera) {
+    UiGame game({1080, 1920});
+    auto& camera = *game.Spawn("Camera: {fieldOfView: 60}").Get<engine::Camera>();
+    engine::Object& guest = game.Spawn("at: [0, -1, 10]");
+    engine::Object& top = game.Spawn(R"(
+Canvas: {}
+children:
+  Bubble: {UiRect: {size: [56, 42]}, WorldPin: {offset: [0, 1, 0]}, Image: {}, Button: {}}
+)");
+    engine::Object& bubble = *top.Find("Bubble");
+    auto& pin = *bubble.Get<engine::WorldPin>();
+    pin.SetTarget(&guest);
+    pin.SetCamera(&camera);
+    game.RunFrames();
+    EXPECT_TRUE(game.Box(top, "Bubble") == std::pair(Vec2{270 - 28, 480 - 21}, Vec2{270 + 28, 480 + 21}));
+
+    // twice as far, the same size
+    guest.SetLocalPosition({0, -1, 20});
+    game.RunFrames();
+    EXPECT_EQ(game.Box(top, "Bubble").Size(), (Vec2{56, 42}));
+
+    auto& system = engine::Service<engine::UiSystem>();
+    EXPECT_NE(system.TopmostAt({540, 960}), nullptr);
+    guest.SetLocalPosition({0, -1, -10});
+    game.RunFrames();
+    EXPECT_TRUE(pin.IsBehind());
+    EXPECT_EQ(system.TopmostAt({540, 960}), nullptr);
+    EXPECT_TRUE(system.DrawOrder().empty());
+}
