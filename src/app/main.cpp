@@ -11,6 +11,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
                                   window.Samples()));
     engine::Input::SetLogged(logInput);
     if (engine::AssetFiles::Exists("scenes", kFirstScene)) engine::Scenes::BeginLoad(std::string(kFirstScene));
+    engine::Renderer renderer;
+    host->SetPresenter(&renderer);
     host->Run(application);
+    host->SetPresenter(nullptr);
     return 0;
 }
