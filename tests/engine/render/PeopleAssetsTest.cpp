@@ -201,6 +201,22 @@ TEST_F(PeoplePoses, AnAttendantServesOncePerTriggerAndGoesBackToStanding) {
     }
 }
 
+TEST(PeopleAssets, TheHostStandsAboveTheGuestsWithItsCap) {
+    Sandbox sandbox;
+    for (const char* skin : {"PlayerSkinDefault", "PlayerSkinGold"}) {
+        SCOPED_TRACE(skin);
+        const Object& root = sandbox.Spawn(std::string{"use: "} + skin + "\n");
+        const Ref<ModelView> head = root.FindDeep("Head")->Get<ModelView>();
+        ASSERT_TRUE(head);
+        const Model& model = *head->GetModel();
+        const Bounds& bounds = model.Parts()[static_cast<std::size_t>(model.FindPart("Head"))].bounds;
+        // 3.9 tall with the cap, on the ground.
+        const Object& figure = head->GetObject();
+        EXPECT_NEAR(figure.ToWorld(Vec3{0, bounds.max.y, 0} - head->Origin()).y, 3.9f, 0.1f);
+        EXPECT_NEAR(root.FindDeep("Model")->LocalScale().x, 1.18f, 1e-4f);
+    }
+}
+
 TEST_F(PeoplePoses, TheHostKeepsItsCarryingWhenItMountsARide) {
     Animator& host = Spawn("PlayerSkinGold");
     EXPECT_EQ(SettleWith({"HasBoxes"}), "CarryMovement");
