@@ -1,6 +1,12 @@
 // The shipped people: every figure loads, stands on its pivots, keeps to its triangle budget, and its animator has the
 // parameters that game code sets and a pose for each of them.
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/mesh/ModelView.h"
 #include "support/Sandbox.h"
