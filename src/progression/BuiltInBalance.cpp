@@ -1,0 +1,36 @@
+#include "progression/BuiltInBalance.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Asset.h"
+#include "sdk/LumKitGameConfig.h"
+
+std::shared_ptr<BalanceText> BalanceText::FromFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    auto balance = std::make_shared<BalanceText>();
+    balance->text = text.str();
+    return balance;
+}
+
+namespace BuiltInBalance {
+
+namespace {
+
+void Fill(std::string& text, std::string address) {
+    if (text.empty()) text = engine::Asset<BalanceText>(std::move(address))->text;
+}
+
+}  // namespace
+
+LumKitGameConfig WithDefaults(const LumKitGameConfig& remote) {
+    LumKitGameConfig config = remote;
+    Fill(config.pricesBalance, "pricesBalance");
+    Fill(config.customBalance, "customBalance");
+    Fill(config.softOfferBalance, "softOfferBalance");
+    return config;
+}
+
+}  // namespace BuiltInBalance
