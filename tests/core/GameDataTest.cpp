@@ -37,6 +37,18 @@ TEST_F(GameDataTest, SwitchingRepointsTheCurrentHotelAndKeepsTheRest) {
     EXPECT_TRUE(game.IsDirty);
     game.SwitchCurrentHotel("Hotel_3");
     EXPECT_EQ(game.currentRemoteData, nullptr);  // the asset has no row for it
+    ExpectError("no balance row for Hotel_3");
+    EXPECT_EQ(game.MoneyCountInStack(), 8);
+}
+
+TEST_F(GameDataTest, UsedTooEarlyOrInitialisedTwiceIsAnError) {
+    GameData early;
+    EXPECT_THROW(early.HotelLevel(), std::logic_error);
+    GameData& game = Start();
+    CostData& record = game.GetRoomUnlockData("Zone_1.Room_02");
+    ExpectError("already initialised");
+    game.Initialize(config);
+    EXPECT_EQ(&game.GetRoomUnlockData("Zone_1.Room_02"), &record);
 }
 
 TEST_F(GameDataTest, AnUnlockRecordIsCopiedOnceAndKeepsWhatWasPaid) {

@@ -49,6 +49,8 @@ TEST_F(HotelIncomeTest, EarnsByTheRoomsAndVenuesWhileAway) {
 TEST_F(HotelIncomeTest, SharesOutTheCapInOrderWithTheRestToTheLast) {
     Away(seconds(20000));
     EXPECT_THAT(Income(), ElementsAre(Pair("Lobby.Reception", 1900), Pair("Parking", 1100)));
+    Hotel(kAway).TimeHotelWasLeft = DateText::ToJson(DateText::kZeroDate);
+    EXPECT_EQ(data->GetAllHotelIncome(kAway), 3000);
     Store("Lobby.Reception", 2600);
     EXPECT_THAT(Income(), ElementsAre(Pair("Lobby.Reception", 2600), Pair("Parking", 500)));  // at the cap already
 }

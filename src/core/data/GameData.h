@@ -43,16 +43,16 @@ public:
     void SwitchCurrentHotel(const std::string& hotel);
 
     // The properties of the current hotel and the designer tables.
-    int HotelLevel() const { return currentHotel->UpgradeLevel; }
+    int HotelLevel() const { return Current().UpgradeLevel; }
     int TimeToWithdrawMoney() const { return timeToWithdrawMoney; }
-    int MoneyCountInStack() const { return currentRemoteData->moneyCountInStack; }
-    const std::vector<ConciergeData>& ConciergePrice() const { return currentRemoteData->conciergePrice; }
-    const std::vector<CleanerData>& CleanerPrice() const { return currentRemoteData->cleanerPrice; }
+    int MoneyCountInStack() const { return Balance().moneyCountInStack; }
+    const std::vector<ConciergeData>& ConciergePrice() const { return Balance().conciergePrice; }
+    const std::vector<CleanerData>& CleanerPrice() const { return Balance().cleanerPrice; }
 
     // Hotels.
     /// Saves at once when the hotel was not yet open.
     void UnlockHotel(HotelId id);
-    const std::vector<HotelId>& GetUnlockedHotels() const { return *savedGameData->unlockedHotels; }
+    const std::vector<HotelId>& GetUnlockedHotels() const { return *Saved().unlockedHotels; }
     bool IsHotelUnlocked(HotelId id) const;
     /// 0 for a hotel without an entry.
     int GetHotelLevel(HotelId id) const;
@@ -66,10 +66,10 @@ public:
     void UnlockItem(const std::string& id);
 
     // Staff of the current hotel.
-    const std::vector<ConciergeId>& GetUnlockConcierges() const { return currentHotel->unlockConcierge; }
+    const std::vector<ConciergeId>& GetUnlockConcierges() const { return Current().unlockConcierge; }
     void UnlockConcierge(ConciergeId id);
-    int GetConciergeUpgrades() const { return static_cast<int>(currentHotel->unlockConcierge.size()); }
-    const std::vector<CleanerId>& GetUnlockCleaners() const { return currentHotel->unlockCleaner; }
+    int GetConciergeUpgrades() const { return static_cast<int>(Current().unlockConcierge.size()); }
+    const std::vector<CleanerId>& GetUnlockCleaners() const { return Current().unlockCleaner; }
     void UnlockCleaner(CleanerId id);
     /// The row of the saved level; a level past the table takes its last row.
     const ConciergeUpgradeSpeedData& GetConciergeData() const;
@@ -93,9 +93,9 @@ public:
     // Rides and skin, for the whole game; each change is saved at once.
     void UnlockTransport(TransportType type);
     const std::vector<TransportType>& GetUnlockedTransport();
-    TransportType GetPermanentTransport() const { return savedGameData->permanentTransport; }
+    TransportType GetPermanentTransport() const { return Saved().permanentTransport; }
     void SetPermanentTransport(TransportType type);
-    PlayerSkinType GetPlayerSkin() const { return savedGameData->playerSkin; }
+    PlayerSkinType GetPlayerSkin() const { return Saved().playerSkin; }
     void SetPlayerSkin(PlayerSkinType skin);
 
     // Income of hotels left behind: nothing runs there, so what waits is worked out from the away clock.
@@ -142,6 +142,11 @@ public:
                     downloadRemoteSettings)
 
 private:
+    /// Throw before Initialize, so that a call too early is a logged error.
+    ::HotelData& Current() const;
+    SavedGameData& Saved() const;
+    /// The current hotel's row; without one, the defaults, with an error line.
+    const RemoteData& Balance() const;
     RemoteData* FindRemoteData(HotelId id);
     const RemoteData* FindRemoteData(HotelId id) const;
     float ElapsedSeconds(const ::HotelData& hotel) const;

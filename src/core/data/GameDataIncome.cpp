@@ -9,7 +9,6 @@
 #include "core/storage/BaseObject.h"
 #include "core/storage/DateText.h"
 #include "core/storage/PreferenceStore.h"
-#include "engine/base/Math.h"
 
 namespace {
 
@@ -25,13 +24,16 @@ bool HasWord(std::string_view id, std::string_view word) {
     return lower.find(word) != std::string::npos;
 }
 
-float EarnedAtReception(const HotelData& hotel, const RemoteData& balance, float seconds) {
-    float earned = 0;
+// The default rounding mode sends halves to the even neighbour.
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+double EarnedAtReception(const HotelData& hotel, const RemoteData& balance, float seconds) {
+    double earned = 0;
     for (const RoomUnlockInfo& room : hotel.unlockedRooms) {
         if (room.roomLevel <= 0) continue;
         for (const PassiveIncomeInfo& info : balance.passiveIncomeInfo) {
             if (info.upgradeType == UpgradeEventType::Room && info.level == room.roomLevel) {
-                earned += engine::Round(seconds * info.income);
+                earned += RoundHalfEven(static_cast<double>(seconds) * info.income);
                 break;
             }
         }
@@ -57,7 +59,7 @@ GameData::Income GameData::CalculateSavedIncome(HotelId hotel, float& total) con
     total = 0;
     Income stored;
     const RemoteData* balance = FindRemoteData(hotel);
-    const ::HotelData* entry = savedGameData->FindHotel(hotel);
+    const ::HotelData* entry = Saved().FindHotel(hotel);
     if (!balance || !entry) return stored;
     const std::string name = NameOf(hotel);
     for (const IncomePlace& place : IncomePlaces::Of(*entry, *balance)) {
@@ -74,32 +76,33 @@ GameData::Income GameData::CalculatePassiveIncome(HotelId hotel) const {
     const auto cap = static_cast<float>(hotelsData.hotelAccumulationLimit);
     if (values.empty() || storedTotal >= cap) return values;
 
-    const ::HotelData& entry = *savedGameData->FindHotel(hotel);
+    const ::HotelData& entry = *Saved().FindHotel(hotel);
     const RemoteData& balance = *FindRemoteData(hotel);
     const float seconds = ElapsedSeconds(entry);
-    std::vector<float> earned;
-    float earnedTotal = 0;
+    // In doubles: an absurd away time may earn more than a float holds, and the shares must still come out.
+    std::vector<double> earned;
+    double earnedTotal = 0;
     for (const IncomePlace& place : IncomePlaces::Of(entry, balance)) {
-        float amount = 0;
+        double amount = 0;
         if (place.earns && place.byRooms) amount = EarnedAtReception(entry, balance, seconds);
-        if (place.earns && !place.byRooms) amount = engine::Round(seconds * place.rate);
+        if (place.earns && !place.byRooms) amount = RoundHalfEven(static_cast<double>(seconds) * place.rate);
         earned.push_back(amount);
         earnedTotal += amount;
     }
 
     if (storedTotal + earnedTotal <= cap) {
-        for (std::size_t i = 0; i < earned.size(); ++i) values.begin()[i].second += earned[i];
+        for (std::size_t i = 0; i < earned.size(); ++i) values.begin()[i].second += static_cast<float>(earned[i]);
         return values;
     }
     // Shares are rounded down, and the last place takes what is left, so that the places add up to the cap.
-    const float room = cap - storedTotal;
-    float shared = 0;
+    const double room = cap - storedTotal;
+    double shared = 0;
     for (std::size_t i = 0; i + 1 < earned.size(); ++i) {
-        const float share = std::floor(room / earnedTotal * earned[i]);
-        values.begin()[i].second += share;
+        const double share = std::floor(room / earnedTotal * earned[i]);
+        values.begin()[i].second += static_cast<float>(share);
         shared += share;
     }
-    values.begin()[earned.size() - 1].second += std::max(0.0f, room - shared);
+    values.begin()[earned.size() - 1].second += static_cast<float>(std::max(0.0, room - shared));
     return values;
 }
 
@@ -110,7 +113,7 @@ float GameData::GetAllHotelIncome(HotelId hotel) const {
 }
 
 void GameData::FillHotelIncome(HotelId hotel) {
-    ::HotelData* entry = savedGameData->FindHotel(hotel);
+    ::HotelData* entry = Saved().FindHotel(hotel);
     if (!entry || entry->TimeHotelWasLeft.empty()) return;
     const std::string name = NameOf(hotel);
     for (const auto& [place, value] : CalculatePassiveIncome(hotel)) BaseObject::SetStoredMoney(place, name, value);
@@ -118,7 +121,7 @@ void GameData::FillHotelIncome(HotelId hotel) {
 }
 
 void GameData::SaveHotelLeftTime(HotelId hotel, bool left) {
-    ::HotelData* entry = savedGameData->FindHotel(hotel);
+    ::HotelData* entry = Saved().FindHotel(hotel);
     if (!entry) return;
     entry->TimeHotelWasLeft = left ? DateText::ToJson(engine::Time::UtcNow()) : std::string();
     Dirty();
@@ -129,10 +132,10 @@ void GameData::FillHotelsIncome() {
     if (PreferenceStore::GetString(kGameSavedKey).empty()) return;
     const auto start = std::chrono::steady_clock::now();
     // A copy: settling never opens a hotel, but the list is not ours to hold across saves.
-    const std::vector<HotelId> hotels = *savedGameData->unlockedHotels;
+    const std::vector<HotelId> hotels = *Saved().unlockedHotels;
     for (HotelId hotel : hotels) {
         FillHotelIncome(hotel);
-        if (hotel != currentHotel->Id) SaveHotelLeftTime(hotel, true);
+        if (hotel != Current().Id) SaveHotelLeftTime(hotel, true);
     }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
@@ -142,7 +145,7 @@ void GameData::FillHotelsIncome() {
 }
 
 void GameData::ResetHotelSavedMoney(HotelId hotel) {
-    ::HotelData* entry = savedGameData->FindHotel(hotel);
+    ::HotelData* entry = Saved().FindHotel(hotel);
     if (!entry) return;
     SaveHotelLeftTime(hotel, true);
     const std::string name = NameOf(hotel);

@@ -33,10 +33,10 @@ const Row& RowOfLevel(const std::vector<Row>& rows, int level) {
 }  // namespace
 
 CostData& GameData::GetRoomUnlockData(const std::string& id) {
-    if (CostData* saved = FindCost(currentHotel->unlockedData, id)) return *saved;
+    if (CostData* saved = FindCost(Current().unlockedData, id)) return *saved;
     const CostData* entry = currentRemoteData ? FindCost(currentRemoteData->roomUnlockData, id) : nullptr;
-    if (entry) return currentHotel->unlockedData.emplace_back(*entry);
-    CostData& record = currentHotel->unlockedData.emplace_back(id, std::vector<Cost>{});
+    if (entry) return Current().unlockedData.emplace_back(*entry);
+    CostData& record = Current().unlockedData.emplace_back(id, std::vector<Cost>{});
     if (id.find(kAdMark) != std::string::npos) {
         record.costs.assign(kAdLevels, CostOf({Currency::AD, 0}));
     } else {
@@ -46,66 +46,66 @@ CostData& GameData::GetRoomUnlockData(const std::string& id) {
 }
 
 CostData& GameData::GetStendCost(const std::string& id) {
-    if (CostData* saved = FindCost(currentHotel->unlockedData, id)) return *saved;
+    if (CostData* saved = FindCost(Current().unlockedData, id)) return *saved;
     const CostData* entry = currentRemoteData ? FindCost(currentRemoteData->CostStends, id) : nullptr;
-    if (entry) return currentHotel->unlockedData.emplace_back(*entry);
+    if (entry) return Current().unlockedData.emplace_back(*entry);
     Debug::LogError("The balance has no prices for the stand \"" + id + "\"");
-    return currentHotel->unlockedData.emplace_back(id, std::vector<Cost>{});
+    return Current().unlockedData.emplace_back(id, std::vector<Cost>{});
 }
 
 bool GameData::IsUnlockedItem(std::string_view id) const {
-    return std::ranges::find(currentHotel->unlockItems, id) != currentHotel->unlockItems.end();
+    return std::ranges::find(Current().unlockItems, id) != Current().unlockItems.end();
 }
 
 void GameData::UnlockItem(const std::string& id) {
-    if (!IsUnlockedItem(id)) currentHotel->unlockItems.push_back(id);
+    if (!IsUnlockedItem(id)) Current().unlockItems.push_back(id);
 }
 
 void GameData::UnlockConcierge(ConciergeId id) {
-    auto& hired = currentHotel->unlockConcierge;
+    auto& hired = Current().unlockConcierge;
     if (std::ranges::find(hired, id) == hired.end()) hired.push_back(id);
 }
 
 void GameData::UnlockCleaner(CleanerId id) {
-    auto& hired = currentHotel->unlockCleaner;
+    auto& hired = Current().unlockCleaner;
     if (std::ranges::find(hired, id) == hired.end()) hired.push_back(id);
 }
 
 const ConciergeUpgradeSpeedData& GameData::GetConciergeData() const {
-    return RowOfLevel(currentRemoteData->conciergeUpgradeSpeedData, currentHotel->conciergeLevel);
+    return RowOfLevel(Balance().conciergeUpgradeSpeedData, Current().conciergeLevel);
 }
 
 const CleanerUpgradeSpeedData& GameData::GetCleanerData() const {
-    return RowOfLevel(currentRemoteData->cleanerUpgradeSpeedData, currentHotel->cleanerLevel);
+    return RowOfLevel(Balance().cleanerUpgradeSpeedData, Current().cleanerLevel);
 }
 
 void GameData::UpgradeSupplier(const std::string& stationId, int level) {
     CleanerUnlockInfo* info = GetSupplierUnlockInfo(stationId);
-    if (!info) info = &currentHotel->unlockedSuppliers.emplace_back(CleanerUnlockInfo{stationId});
+    if (!info) info = &Current().unlockedSuppliers.emplace_back(CleanerUnlockInfo{stationId});
     info->level = level;
     Dirty();
 }
 
 CleanerUnlockInfo* GameData::GetSupplierUnlockInfo(std::string_view stationId) {
-    auto& suppliers = currentHotel->unlockedSuppliers;
+    auto& suppliers = Current().unlockedSuppliers;
     const auto found = std::ranges::find(suppliers, stationId, &CleanerUnlockInfo::cleanerId);
     return found == suppliers.end() ? nullptr : &*found;
 }
 
 void GameData::UpgradeCleaner(const std::string& stationId, int level) {
-    currentHotel->UpgradeCleaner(stationId, level);
+    Current().UpgradeCleaner(stationId, level);
     Dirty();
 }
 
 CleanerUnlockInfo* GameData::GetCleanerUpgrades(std::string_view stationId) {
-    return currentHotel->GetCleanerUpgrades(stationId);
+    return Current().GetCleanerUpgrades(stationId);
 }
 
 void GameData::UpgradeRoom(const std::string& roomId, int level, int variant) {
-    currentHotel->UpgradeRoom(roomId, level, variant);
+    Current().UpgradeRoom(roomId, level, variant);
 }
 
-RoomUnlockInfo* GameData::GetRoomUpgrades(std::string_view roomId) { return currentHotel->GetRoomUpgrades(roomId); }
+RoomUnlockInfo* GameData::GetRoomUpgrades(std::string_view roomId) { return Current().GetRoomUpgrades(roomId); }
 
 const RoomIncomeInfo* GameData::GetUpgradeRoomData(int roomLevel) const {
     if (!currentRemoteData) return nullptr;
