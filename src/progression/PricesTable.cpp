@@ -1,10 +1,10 @@
 #include "progression/PricesTable.h"
 
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/data/IdWords.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -20,12 +20,6 @@ struct HotelPrices {
     HotelId hotel;
     std::vector<PricesInfo> items;
 };
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
 
 std::vector<PricesInfo> ReadItems(const nlohmann::ordered_json& list, const std::string& hotel) {
     if (!list.is_array()) throw std::invalid_argument("the prices of " + hotel + " are not a list");
@@ -57,8 +51,8 @@ std::vector<HotelPrices> Read(const nlohmann::ordered_json& json) {
 
 void ApplyHotel(const HotelPrices& prices, RemoteData& row) {
     for (const PricesInfo& item : prices.items) {
-        const auto entry =
-            std::ranges::find_if(row.roomUnlockData, [&](const CostData& data) { return Lower(data.Id) == item.id; });
+        const auto entry = std::ranges::find_if(
+            row.roomUnlockData, [&](const CostData& data) { return IdWords::Lower(data.Id) == item.id; });
         if (entry != row.roomUnlockData.end()) PricesTable::ApplyPrices(*entry, item.prices);
     }
 }

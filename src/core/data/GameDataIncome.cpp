@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/data/GameData.h"
+#include "core/data/IdWords.h"
 #include "core/data/IncomePlaces.h"
 #include "core/debug/Debug.h"
 #include "core/storage/BaseObject.h"
@@ -17,12 +18,6 @@ constexpr std::string_view kCollectedWords[] = {"toilet",     "parking", "wendin
                                                 "restaurant", "bar",     "firezone"};
 
 std::string NameOf(HotelId hotel) { return std::string(engine::EnumName(hotel)); }
-
-bool HasWord(std::string_view id, std::string_view word) {
-    std::string lower(id);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.find(word) != std::string::npos;
-}
 
 // The default rounding mode sends halves to the even neighbour.
 double RoundHalfEven(double value) { return std::nearbyint(value); }
@@ -152,7 +147,7 @@ void GameData::ResetHotelSavedMoney(HotelId hotel) {
     BaseObject::SetStoredMoney(kReceptionId, name, 0);
     for (const std::string& id : entry->unlockItems) {
         for (std::string_view word : kCollectedWords) {
-            if (HasWord(id, word)) {
+            if (IdWords::Has(id, word)) {
                 BaseObject::SetStoredMoney(id, name, 0);
                 break;
             }

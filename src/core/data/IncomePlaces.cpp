@@ -1,10 +1,10 @@
 #include "core/data/IncomePlaces.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <optional>
 
+#include "core/data/IdWords.h"
 #include "core/save/HotelData.h"
 #include "progression/RemoteData.h"
 
@@ -12,13 +12,7 @@ namespace {
 
 constexpr std::string_view kReception = "Lobby.Reception";
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-bool Has(std::string_view id, std::string_view word) { return Lower(id).find(word) != std::string::npos; }
+using IdWords::Has;
 
 template <class List, class Projection>
 bool AnyHas(const List& list, Projection id, std::string_view word) {
