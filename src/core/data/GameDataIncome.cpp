@@ -85,19 +85,23 @@ GameData::Income GameData::CalculatePassiveIncome(HotelId hotel) const {
         earnedTotal += amount;
     }
 
-    if (storedTotal + earnedTotal <= cap) {
-        for (std::size_t i = 0; i < earned.size(); ++i) values.begin()[i].second += static_cast<float>(earned[i]);
-        return values;
-    }
-    // Shares are rounded down, and the last place takes what is left, so that the places add up to the cap.
+    const bool withinCap = storedTotal + earnedTotal <= cap;
+    // Over the cap, shares are rounded down and the last place takes what is left, so that the places add up to it.
     const double room = cap - storedTotal;
     double shared = 0;
-    for (std::size_t i = 0; i + 1 < earned.size(); ++i) {
-        const double share = std::floor(room / earnedTotal * earned[i]);
-        values.begin()[i].second += static_cast<float>(share);
-        shared += share;
+    std::size_t index = 0;
+    for (auto& [place, value] : values) {
+        const double amount = earned[index++];
+        if (withinCap) {
+            value += static_cast<float>(amount);
+        } else if (index < earned.size()) {
+            const double share = std::floor(room / earnedTotal * amount);
+            value += static_cast<float>(share);
+            shared += share;
+        } else {
+            value += static_cast<float>(std::max(0.0, room - shared));
+        }
     }
-    values.begin()[earned.size() - 1].second += static_cast<float>(std::max(0.0, room - shared));
     return values;
 }
 
