@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Log.h"
 #include "sdk/LumKitGameConfig.h"
 
 std::shared_ptr<BalanceText> BalanceText::FromFile(const std::filesystem::path& file) {
@@ -19,8 +20,11 @@ namespace BuiltInBalance {
 
 namespace {
 
+// A missing table is a broken build, but the game still starts on the asset's own values.
 void Fill(std::string& text, std::string address) {
-    if (text.empty()) text = engine::Asset<BalanceText>(std::move(address))->text;
+    if (!text.empty()) return;
+    engine::Log::Catching("The built-in balance " + address,
+                          [&] { text = engine::Asset<BalanceText>(std::move(address))->text; });
 }
 
 }  // namespace
