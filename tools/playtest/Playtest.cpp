@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +51,7 @@ void Playtest::Start() {
                                                         .extraAssetFolders = options.extraAssetFolders,
                                                         .seed = options.seed,
                                                         .clockStart = options.clockStart});
+    if (options.extraTypes) options.extraTypes(engine::Service<engine::TypeRegistry>());
     errorsAtStats = engine::Log::ErrorCount();
     if (options.draw) engine::Log::Info("playtest: this build has no offscreen renderer yet; frames are not drawn");
 }

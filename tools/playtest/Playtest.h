@@ -22,6 +22,7 @@ class Game;
 namespace engine {
 class Application;
 class Object;
+class TypeRegistry;
 }  // namespace engine
 
 namespace playtest {
@@ -37,6 +38,8 @@ struct PlaytestOptions {
     engine::DateTime clockStart{std::chrono::sys_days{std::chrono::year{2030} / 1 / 1} + std::chrono::hours{12}};
     /// Renders every frame off screen.
     bool draw = false;
+    /// Registers a test's own behaviour types, at each start before the first scene is built.
+    std::function<void(engine::TypeRegistry&)> extraTypes;
 };
 
 /// What a verb that can fail came to.
