@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
                                   window.Renderer(), window.DrawableSize().x, window.DrawableSize().y,
                                   window.Samples()));
     engine::Input::SetLogged(logInput);
+    engine::Renderer renderer;
+    host->SetPresenter(&renderer);
     host->Run(running.App());
+    host->SetPresenter(nullptr);
     return 0;
 }
