@@ -6,10 +6,10 @@
 #include <random>
 
 #include "app/Game.h"
+#include "app/GamePicture.h"
 #include "engine/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
                                   window.Renderer(), window.DrawableSize().x, window.DrawableSize().y,
                                   window.Samples()));
     engine::Input::SetLogged(logInput);
-    engine::Renderer renderer;
-    host->SetPresenter(&renderer);
+    app::GamePicture picture;
+    host->SetPresenter(&picture);
     host->Run(running.App());
     host->SetPresenter(nullptr);
     return 0;

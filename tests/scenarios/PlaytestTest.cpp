@@ -1,8 +1,10 @@
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "PlaytestFixture.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/gl/OffscreenContext.h"
 #include "playtest/Script.h"
 #include "playtest/StateHash.h"
 
@@ -70,8 +72,6 @@ TEST_F(PlaytestTest, EachCommandAnswersWithOneLineOfJson) {
         {"walk Zone_1.Room_02/Pad", {{"ok", true}}},
         {"autoplay 10", {{"ok", false}, {"error", "nothing to play yet: the game has no autoplayer"}}},
         {"autoplay 10 films", {{"ok", false}, {"error", "'films' is not 'videos'"}}},
-        {"shot yard.png",
-         {{"ok", false}, {"error", "cannot write yard.png: this build has no offscreen renderer yet"}}},
         {"dance", {{"ok", false}, {"error", "no command called dance"}}},
     };
     for (const auto& [text, expected] : cases) {
@@ -153,6 +153,20 @@ TEST_F(PlaytestTest, WhatThePlayerDidOutlivesAnOrderlyRestart) {
     game.Press(engine::Key::Escape);
     game.Restart();
     EXPECT_EQ(game.Pref(fixture::EscapeCounter::kKey), engine::Preferences::Value{std::int64_t{2}});
+}
+
+TEST_F(PlaytestTest, ShotWritesWhatThePlayerSeesAsPng) {
+    if (!engine::OffscreenContext::Create()) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
+    const TempFolder pictures;
+    const std::filesystem::path file = pictures.Path() / "yard.png";
+    ASSERT_TRUE(game.Shot(file));
+    std::ifstream png(file, std::ios::binary);
+    std::string signature(8, '\0');
+    png.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(game.TakeStats().drawCalls, 0);
+    ExpectError("cannot write");
+    EXPECT_EQ(game.Shot(pictures.Path() / "missing" / "yard.png").error.substr(0, 13), "cannot write ");
 }
 
 std::string HashAfter(const std::vector<std::string>& script) {

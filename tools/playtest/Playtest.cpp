@@ -53,7 +53,6 @@ void Playtest::Start() {
                                                         .clockStart = options.clockStart});
     if (options.extraTypes) options.extraTypes(engine::Service<engine::TypeRegistry>());
     errorsAtStats = engine::Log::ErrorCount();
-    if (options.draw) engine::Log::Info("playtest: this build has no offscreen renderer yet; frames are not drawn");
 }
 
 void Playtest::Quit() {
@@ -61,6 +60,8 @@ void Playtest::Quit() {
     engine::Input::InjectReleaseAll();
     App().Quit();
     engine::Service<engine::Preferences>().Flush();
+    // Its GPU resources and the services it draws from go before the application does.
+    drawing.reset();
     game.reset();
 }
 
@@ -72,6 +73,16 @@ void Playtest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
         App().RunFrame(kFrame);
+        if (options.draw) {
+            std::string why;
+            if (OffscreenDrawing* canvas = Drawing(why)) {
+                canvas->Draw(App().ScreenSize());
+                CountDrawing();
+            } else {
+                engine::Log::Error(fmt::format("playtest: cannot draw: {}", why));
+                options.draw = false;
+            }
+        }
         frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 }
@@ -211,14 +222,31 @@ std::optional<engine::Preferences::Value> Playtest::Pref(std::string_view key) c
     return found->second;
 }
 
+OffscreenDrawing* Playtest::Drawing(std::string& why) {
+    if (!drawing) drawing = OffscreenDrawing::Open(why);
+    return drawing.get();
+}
+
+void Playtest::CountDrawing() {
+    mostDrawCalls = std::max(mostDrawCalls, drawing->DrawCalls());
+    mostTriangles = std::max(mostTriangles, drawing->Triangles());
+}
+
 Outcome Playtest::Shot(const std::filesystem::path& file) {
-    return Outcome::Failed(fmt::format("cannot write {}: this build has no offscreen renderer yet", file.string()));
+    std::string why;
+    OffscreenDrawing* canvas = Drawing(why);
+    if (!canvas) return Outcome::Failed(fmt::format("cannot draw {}: {}", file.string(), why));
+    if (!canvas->Save(file, App().ScreenSize())) return Outcome::Failed(fmt::format("cannot write {}", file.string()));
+    CountDrawing();
+    return Outcome::Ok();
 }
 
 Playtest::Stats Playtest::TakeStats() {
     Stats stats{.frames = frameStats.Take()};
     for (const engine::Object* top : engine::Scenes::TopObjects()) stats.objects += CountObjects(*top);
     stats.agents = static_cast<int>(engine::Scenes::FindAll<engine::NavAgent>().size());
+    stats.drawCalls = std::exchange(mostDrawCalls, 0);
+    stats.triangles = std::exchange(mostTriangles, 0);
     stats.errors = engine::Log::ErrorCount() - errorsAtStats;
     errorsAtStats = engine::Log::ErrorCount();
     stats.hash = HashState();

@@ -14,6 +14,7 @@
 #include "engine/storage/Preferences.h"
 #include "playtest/Autoplayer.h"
 #include "playtest/FrameStats.h"
+#include "playtest/OffscreenDrawing.h"
 
 namespace app {
 class Game;
@@ -36,7 +37,7 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     /// 2030-01-01T12:00:00Z
     engine::DateTime clockStart{std::chrono::sys_days{std::chrono::year{2030} / 1 / 1} + std::chrono::hours{12}};
-    /// Renders every frame off screen.
+    /// Renders every frame off screen, at the screen's size.
     bool draw = false;
     /// Registers a test's own behaviour types, at each start before the first scene is built.
     std::function<void(engine::TypeRegistry&)> extraTypes;
@@ -128,9 +129,16 @@ private:
     void Quit();
     /// Lets the game catch up with a finger that has just gone down or up.
     void Settle();
+    /// Opens the drawing on first use; null, with the reason, when there can be none.
+    OffscreenDrawing* Drawing(std::string& why);
+    void CountDrawing();
 
     PlaytestOptions options;
     std::unique_ptr<app::Game> game;
+    std::unique_ptr<OffscreenDrawing> drawing;
+    /// The most in one picture since the last stats.
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
     std::unique_ptr<Autoplayer> autoplayer;
     FrameStats frameStats;
     int errorsAtStats = 0;

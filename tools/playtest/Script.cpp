@@ -29,14 +29,18 @@ constexpr std::string_view kWhitespace = " \t\r";
 constexpr char kComment = '#';
 constexpr std::string_view kVideos = "videos";
 /// Positions print to a tenth of a millimetre and times to a microsecond, so that lines stay readable.
-constexpr double kPositionStep = 1e-4;
-constexpr double kMillisecondStep = 1e-3;
+constexpr int kPositionDigits = 4;
+constexpr int kMillisecondDigits = 3;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-double Rounded(double value, double step) { return std::round(value / step) * step; }
+/// Printed and read back, so that the shortest text that reads back the same is the rounded one.
+double Rounded(double value, int digits) {
+    // Adding zero turns -0 into 0.
+    return std::stod(fmt::format("{:.{}f}", value, digits)) + 0.0;
+}
 
 float Number(const std::string& text) {
     float value = 0;
@@ -58,8 +62,8 @@ void Check(const Outcome& outcome) {
 }
 
 Json Position(engine::Vec3 position) {
-    return Json::array(
-        {Rounded(position.x, kPositionStep), Rounded(position.y, kPositionStep), Rounded(position.z, kPositionStep)});
+    return Json::array({Rounded(position.x, kPositionDigits), Rounded(position.y, kPositionDigits),
+                        Rounded(position.z, kPositionDigits)});
 }
 
 Json PrefValue(const std::optional<engine::Preferences::Value>& value) {
@@ -127,9 +131,9 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
           [](Playtest& game, const Args&, Json& line) {
               const Playtest::Stats stats = game.TakeStats();
               line["frames"] = stats.frames.frames;
-              line["frameMs"] = {{"mean", Rounded(stats.frames.mean, kMillisecondStep)},
-                                 {"p99", Rounded(stats.frames.p99, kMillisecondStep)},
-                                 {"max", Rounded(stats.frames.max, kMillisecondStep)}};
+              line["frameMs"] = {{"mean", Rounded(stats.frames.mean, kMillisecondDigits)},
+                                 {"p99", Rounded(stats.frames.p99, kMillisecondDigits)},
+                                 {"max", Rounded(stats.frames.max, kMillisecondDigits)}};
               line["objects"] = stats.objects;
               line["agents"] = stats.agents;
               line["drawCalls"] = stats.drawCalls;
