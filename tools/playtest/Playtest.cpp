@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -30,6 +31,16 @@ constexpr float kStickLean = 0.06f;
 constexpr float kArrivalDistance = 0.4f;
 
 float FloorDistance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2{a.x - b.x, a.z - b.z}); }
+
+/// The one the picture is drawn through, chosen as the renderer chooses: the first that a brain drives, or else the
+/// first.
+engine::Camera* ShowingCamera() {
+    const std::vector<engine::Ref<engine::Camera>> cameras = engine::Scenes::FindAll<engine::Camera>();
+    for (const engine::Ref<engine::Camera>& camera : cameras) {
+        if (camera->Get<engine::CameraBrain>()) return camera.Get();
+    }
+    return cameras.empty() ? nullptr : cameras.front().Get();
+}
 
 int CountObjects(const engine::Object& object) {
     int count = 1;
@@ -109,7 +120,7 @@ Outcome Playtest::Until(std::string_view name, float seconds) {
 void Playtest::Settle() { RunFrames(1); }
 
 Outcome Playtest::Walk(std::string_view name) {
-    const engine::Ref<engine::Camera> camera = engine::Scenes::Find<engine::Camera>();
+    const engine::Camera* camera = ShowingCamera();
     if (!camera) return Outcome::Failed("no camera to steer by");
     const engine::Vec2 screen = App().ScreenSize();
     const engine::Vec2 origin = screen * kStickOrigin;
@@ -154,7 +165,7 @@ Outcome Playtest::Tap(std::string_view name) {
         const engine::Vec2 centre = rect->CanvasBox().Center();
         point = canvas ? canvas->ToScreen(centre) : centre;
     } else {
-        const engine::Ref<engine::Camera> camera = engine::Scenes::Find<engine::Camera>();
+        const engine::Camera* camera = ShowingCamera();
         if (!camera) return Outcome::Failed(fmt::format("no camera shows {}", name));
         const engine::Vec3 shown = camera->WorldToScreen(target->Position());
         if (shown.z <= 0) return Outcome::Failed(fmt::format("{} is behind the camera", name));
