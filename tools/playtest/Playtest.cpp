@@ -70,7 +70,8 @@ void Playtest::Quit() {
     if (!game) return;
     engine::Input::InjectReleaseAll();
     App().Quit();
-    engine::Service<engine::Preferences>().Flush();
+    // The store throws when another process holds the data folder; a quit must still end the game.
+    engine::Log::Catching("flushing the preference store", [] { engine::Service<engine::Preferences>().Flush(); });
     // Its GPU resources and the services it draws from go before the application does.
     drawing.reset();
     game.reset();

@@ -50,11 +50,15 @@ int RunProgram(int argc, char** argv) {
     std::ifstream file;
     if (!scriptFile.empty()) file.open(scriptFile);
     bool failed = false;
-    {
+    try {
         Playtest game(settings);
         Script script(game, std::cout);
         script.Run(scriptFile.empty() ? std::cin : file);
         failed = script.AnyFailed();
+    } catch (const std::exception& error) {
+        // Such as a data folder that another run is using.
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
     }
     return failed ? 1 : 0;
 }
