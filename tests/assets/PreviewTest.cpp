@@ -1,9 +1,9 @@
 #include <fstream>
 
 #include "engine/camera/Camera.h"
-#include "engine/render/gl/OffscreenContext.h"
 #include "engine/ui/Canvas.h"
 #include "preview/Preview.h"
+#include "scenarios/OffscreenGl.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_F(PreviewTest, SaysWhyItCannotShowAnAddress) {
 }
 
 TEST(PreviewPicture, WritesAPng) {
-    if (!engine::OffscreenContext::Create()) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
+    if (!CanDrawOffscreen()) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
     TempFolder assets;
     for (const auto& [path, text] : kAssets) assets.Write(path, text);
     const std::filesystem::path file = assets.Path() / "crate.png";

@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "OffscreenGl.h"
 #include "PlaytestFixture.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/gl/OffscreenContext.h"
 #include "playtest/Script.h"
 #include "playtest/StateHash.h"
 
@@ -156,7 +156,7 @@ TEST_F(PlaytestTest, WhatThePlayerDidOutlivesAnOrderlyRestart) {
 }
 
 TEST_F(PlaytestTest, ShotWritesWhatThePlayerSeesAsPng) {
-    if (!engine::OffscreenContext::Create()) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
+    if (!CanDrawOffscreen()) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
     const TempFolder pictures;
     const std::filesystem::path file = pictures.Path() / "yard.png";
     ASSERT_TRUE(game.Shot(file));

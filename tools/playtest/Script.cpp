@@ -180,7 +180,9 @@ void Script::RunLine(std::string_view text) {
         line["error"] = error.what();
         anyFailed = true;
     }
-    out << line.dump() << std::endl;
+    // Flushed at once, so that whoever reads the lines sees each as it comes.
+    out << line.dump() << '\n';
+    out.flush();
     // No quit, no flush of the store: what a crash leaves on disk is what the game last wrote.
     if (command->verb == "crash" && line["ok"]) std::_Exit(kCrashStatus);
 }
