@@ -89,6 +89,34 @@ TEST_F(PlaytestTest, EachCommandAnswersWithOneLineOfJson) {
     }
 }
 
+/// Plays by standing still, and says what it was asked.
+class IdleAutoplayer : public playtest::Autoplayer {
+public:
+    Result Play(Playtest& game, float seconds, bool withVideos) override {
+        game.Wait(seconds);
+        asked = seconds;
+        videos = withVideos;
+        return {.purchases = 3, .longestWait = 1.2f, .finished = true};
+    }
+
+    float asked = 0;
+    bool videos = false;
+};
+
+TEST_F(PlaytestTest, AutoplayHandsThePlayToTheAutoplayerAndReportsIt) {
+    auto autoplayer = std::make_unique<IdleAutoplayer>();
+    IdleAutoplayer& seen = *autoplayer;
+    game.SetAutoplayer(std::move(autoplayer));
+    std::ostringstream out;
+    playtest::Script script(game, out);
+    script.RunLine("autoplay 2.5 videos");
+    EXPECT_EQ(nlohmann::json::parse(out.str()),
+              nlohmann::json::parse(R"({"ok": true, "command": "autoplay", "purchases": 3, "longestWait": 1.2,
+                                        "finished": true})"));
+    EXPECT_EQ(seen.asked, 2.5f);
+    EXPECT_TRUE(seen.videos);
+}
+
 TEST_F(PlaytestTest, StatsCountTheFramesSinceTheLastAndTellTheState) {
     std::ostringstream out;
     playtest::Script script(game, out);

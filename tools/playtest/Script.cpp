@@ -28,9 +28,11 @@ constexpr int kCrashStatus = 2;
 constexpr std::string_view kWhitespace = " \t\r";
 constexpr char kComment = '#';
 constexpr std::string_view kVideos = "videos";
-/// Positions print to a tenth of a millimetre and times to a microsecond, so that lines stay readable.
+/// Positions print to a tenth of a millimetre, frame times to a microsecond and waits to a millisecond, so that lines
+/// stay readable.
 constexpr int kPositionDigits = 4;
 constexpr int kMillisecondDigits = 3;
+constexpr int kSecondDigits = 3;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -108,7 +110,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
               Autoplayer::Result result;
               Check(game.Autoplay(Seconds(args[0]), args.size() > 1, result));
               line["purchases"] = result.purchases;
-              line["longestWait"] = result.longestWait;
+              line["longestWait"] = Rounded(result.longestWait, kSecondDigits);
               line["finished"] = result.finished;
           }}},
         {"find",
