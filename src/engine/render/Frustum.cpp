@@ -5,9 +5,9 @@ namespace engine {
 Frustum::Frustum(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
     // Clip space keeps -w <= x, y, z <= w, so each plane is the last row plus or minus another.
-    for (int axis = 0; axis < 3; ++axis) {
-        planes[std::size_t(axis * 2)] = rows[3] + rows[axis];
-        planes[std::size_t(axis * 2 + 1)] = rows[3] - rows[axis];
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        planes[axis * 2] = rows[3] + rows[int(axis)];
+        planes[axis * 2 + 1] = rows[3] - rows[int(axis)];
     }
     for (Vec4& plane : planes) {
         const float length = glm::length(Vec3{plane});

@@ -90,8 +90,7 @@ GpuModel::GpuModel(const Model& model) {
                  GL_STATIC_DRAW);
     auto attribute = [](GLuint location, int size, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), BufferOffset(offset));
     };
     attribute(kPosition, 3, offsetof(GpuVertex, position));
     attribute(kNormal, 3, offsetof(GpuVertex, normal));

@@ -34,7 +34,7 @@ public:
 
     void Bind() const { glBindVertexArray(vertexArray); }
     /// -1 for the whole model.
-    const Looks& LooksOf(int part) const { return looks[std::size_t(part + 1)]; }
+    const Looks& LooksOf(int part) const { return looks[static_cast<std::size_t>(part) + 1]; }
 
 private:
     GLuint vertexArray = 0;

@@ -32,7 +32,7 @@ HeightMap::Rect Widened(HeightMap::Rect rect, int by) {
 
 }  // namespace
 
-HeightMap::HeightMap(Settings settings, Vec2 corner)
+HeightMap::HeightMap(const Settings& settings, Vec2 corner)
     : settings(settings),
       corner(corner),
       heights(std::size_t(kSide) * kSide, 0.0f),
@@ -59,7 +59,7 @@ void HeightMap::Raster(const Vec3& a, const Vec3& b, const Vec3& c, const Rect& 
     const int y1 = std::min(rect.y1 - 1, CeilToInt(std::max({q[0].y, q[1].y, q[2].y})));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
+            const Vec2 p{float(x) + 0.5f, float(y) + 0.5f};
             const float wa = Edge(q[1], q[2], p) / area, wb = Edge(q[2], q[0], p) / area, wc = 1 - wa - wb;
             if (wa < 0 || wb < 0 || wc < 0) continue;
             const float height = wa * q[0].z + wb * q[1].z + wc * q[2].z;

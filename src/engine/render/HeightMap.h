@@ -30,7 +30,7 @@ public:
         int x0 = 0, y0 = 0, x1 = kSide, y1 = kSide;
     };
 
-    HeightMap(Settings settings, Vec2 corner);
+    HeightMap(const Settings& settings, Vec2 corner);
 
     /// Bakes the texels of `rect` again from the world's triangles (three corners each), and returns the texels that
     /// changed, which the blur makes a little larger. A default Rect is the whole map.

@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-/// A model no taller than this lies on the floor and is lit as floor: straight from the baked maps.
+/// A model no taller than this is lit as floor, straight from the baked maps, where it lies on the floor.
 constexpr float kFlatHeight = 0.25f;
 /// Parts of people swing out of their resting bounds.
 constexpr float kCullMargin = 1.2f;
@@ -26,12 +26,15 @@ constexpr float kOpaqueAlphaCut = 0.5f;
 constexpr float kSeeThroughAlphaCut = 0.004f;
 constexpr int kTexelsPerMatrix = 4;
 
+/// The switches of the model shaders, as bits of a program's key.
+enum Variant { kPerson = 1, kTextured = 2, kFlat = 4, kOutline = 8 };
+
 std::string Defines(int variant) {
     std::string defines;
-    if (variant & 1) defines += "#define PERSON\n";
-    if (variant & 2) defines += "#define TEXTURED\n";
-    if (variant & 4) defines += "#define FLAT\n";
-    if (variant & 8) defines += "#define OUTLINE\n";
+    if (variant & kPerson) defines += "#define PERSON\n";
+    if (variant & kTextured) defines += "#define TEXTURED\n";
+    if (variant & kFlat) defines += "#define FLAT\n";
+    if (variant & kOutline) defines += "#define OUTLINE\n";
     return defines;
 }
 
@@ -118,8 +121,13 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
     }
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, matrixTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Shaders::kMatricesPerRow * kTexelsPerMatrix, rows, 0, GL_RGBA, GL_FLOAT,
-                 matrixTexels.data());
+    // The texture only grows, so that most frames replace texels instead of allocating.
+    const int width = Shaders::kMatricesPerRow * kTexelsPerMatrix;
+    if (rows > matrixRows) {
+        matrixRows = rows;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, matrixRows, 0, GL_RGBA, GL_FLOAT, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_FLOAT, matrixTexels.data());
     // Equal distances keep the order they were found in, so that a still picture does not flicker.
     std::sort(seeThrough.begin(), seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
         if (a.distance != b.distance) return a.distance > b.distance;
@@ -133,6 +141,7 @@ void ModelPass::ChooseOutlined(Vec3 eye) {
         if (!batch.model->outline) continue;
         // Equal distances keep the order found, so that a still picture stays the same.
         std::vector<std::pair<float, std::size_t>> order;
+        order.reserve(batch.instances.size());
         for (std::size_t i = 0; i < batch.instances.size(); ++i) {
             order.emplace_back(glm::distance(batch.instances[i]->Position(), eye), i);
         }
@@ -221,8 +230,7 @@ void ModelPass::DrawGroup(const FrameView& view, const Batch& batch, const GpuMo
     program.Set("uAlphaCut", group.transparent ? kSeeThroughAlphaCut : kOpaqueAlphaCut);
     batch.gpu->Bind();
     glDrawElementsInstanced(GL_TRIANGLES, group.indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(std::size_t(group.firstIndex) * sizeof(std::uint32_t)),
-                            instances);
+                            BufferOffset(std::size_t(group.firstIndex) * sizeof(std::uint32_t)), instances);
     stats.Count(1, group.indexCount / 3 * instances);
 }
 
@@ -258,10 +266,9 @@ void ModelPass::DrawOutlines(const FrameView& view, RenderStats& stats) {
         const GpuModel::Looks& looks = *batch.looks;
         if (looks.groups.empty() || looks.opaqueIndexCount == 0) continue;
         const int instances = batch.outlined;
-        glDrawElementsInstanced(
-            GL_TRIANGLES, looks.opaqueIndexCount, GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(std::size_t(looks.groups.front().firstIndex) * sizeof(std::uint32_t)),
-            instances);
+        glDrawElementsInstanced(GL_TRIANGLES, looks.opaqueIndexCount, GL_UNSIGNED_INT,
+                                BufferOffset(std::size_t(looks.groups.front().firstIndex) * sizeof(std::uint32_t)),
+                                instances);
         stats.Count(1, looks.opaqueIndexCount / 3 * instances);
     }
     glCullFace(GL_BACK);

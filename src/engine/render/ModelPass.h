@@ -19,12 +19,12 @@ class ModelView;
 class TextureSwap;
 struct SceneContents;
 
-/// Draws the models of a frame: every model that is seen is one instance of its shared model, and each look of a
-/// model (see GpuModel) is one instanced draw for all of them. The part matrices of all instances go into one float
+/// Draws the models of a frame: every view that is seen is one instance of its shared model (or of one part of it),
+/// and each look (see GpuModel) is one instanced draw for all of them. The matrices of all instances go into one float
 /// texture a frame. See-through groups are drawn one instance at a time, back to front.
 class ModelPass {
 public:
-    /// In a crowd only the nearest this many keep their outline, which doubles their triangles.
+    /// In a crowd only the nearest this many figures keep their outline, which doubles their triangles.
     static constexpr int kMostOutlined = 15;
 
     ModelPass();
@@ -47,8 +47,6 @@ public:
     const std::vector<Person>& People() const { return people; }
 
 private:
-    enum Variant { kPerson = 1, kTextured = 2, kFlat = 4, kOutline = 8 };
-
     struct Batch {
         std::shared_ptr<Model> model;
         GpuModel* gpu = nullptr;
@@ -88,6 +86,7 @@ private:
     std::vector<Person> people;
     std::vector<Vec4> matrixTexels;
     GLuint matrixTexture = 0;
+    int matrixRows = 0;
 };
 
 }  // namespace engine

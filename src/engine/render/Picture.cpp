@@ -44,9 +44,9 @@ std::shared_ptr<Picture> Picture::FromFile(const std::filesystem::path& file) {
     if (!natural || natural->w <= 0 || natural->h <= 0) {
         throw DataError(fmt::format("{}: not a picture that can be drawn: {}", file.string(), SDL_GetError()));
     }
-    const float scale = std::min<float>(kPixelsPerUnit, float(kLargestSide) / std::max(natural->w, natural->h));
-    const int width = std::max(1, int(natural->w * scale));
-    const int height = std::max(1, int(natural->h * scale));
+    const float scale = std::min(float(kPixelsPerUnit), float(kLargestSide) / float(std::max(natural->w, natural->h)));
+    const int width = std::max(1, int(float(natural->w) * scale));
+    const int height = std::max(1, int(float(natural->h) * scale));
     SurfacePtr sized = LoadSvg(file, width, height);
     if (!sized) sized = std::move(natural);
 

@@ -77,7 +77,8 @@ bool Renderer::DrawPicture(Vec2 size) {
     DrawWorld(contents, Vec2{width, height});
     targets->Resolve();
     if (overlay) Log::Catching("drawing the interface", [&] { overlay(Vec2{width, height}); });
-    targets->Resolve();
+    // The interface may have bound its own state; the picture is read from the resolved target.
+    targets->BindResolved();
     if (World::IsRunning()) {
         Service<RenderStats>() = stats;
         Service<DebugLines>().Age(sinceLastPicture);
@@ -92,7 +93,9 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!contents.camera) return;
 
-    std::vector<const void*> scenes(World::LoadedScenes().begin(), World::LoadedScenes().end());
+    // The application is part of the key, so that a restarted game whose scenes reuse old addresses bakes again.
+    std::vector<const void*> scenes{&Application::Current()};
+    scenes.insert(scenes.end(), World::LoadedScenes().begin(), World::LoadedScenes().end());
     const ShadowBakes::Due due = Service<ShadowBakes>().Take();
     Log::Catching("baking the shadow", [&] {
         if (due.everywhere || scenes != bakedScenes || !shadows->IsBaked()) {

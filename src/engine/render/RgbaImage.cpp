@@ -12,7 +12,7 @@ Color RgbaImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const std::uint8_t* pixel = &pixels[(std::size_t(y) * width + x) * 4];
     constexpr float kScale = 1.0f / 255;
-    return {pixel[0] * kScale, pixel[1] * kScale, pixel[2] * kScale, pixel[3] * kScale};
+    return {float(pixel[0]) * kScale, float(pixel[1]) * kScale, float(pixel[2]) * kScale, float(pixel[3]) * kScale};
 }
 
 bool RgbaImage::SavePng(const std::filesystem::path& file) const {

@@ -81,6 +81,7 @@ out vec4 oColour;
 
 // The baked maps hold four height slices, read as heights 0, 1.1, 2.2 and 3.3.
 const float kSliceHeight = 1.1;
+const float kFloorTop = 0.3;
 const float kShadowLift = 0.28;
 const float kContactReach = 0.6;
 const float kContactShare = 0.6;
@@ -118,22 +119,31 @@ void main() {
     albedo *= texture(uTexture, vUv);
 #endif
     if (albedo.a <= uAlphaCut) discard;
+    // Thin things read the floor's own map, but only where they lie on the floor: a bill on a desk is lit as a model.
 #ifdef FLAT
-    vec3 n = vec3(0.0, 1.0, 0.0);
-    float shadow = texture(uShadowMap, MapPoint(vPosition.xz)).r;
-    float contact = texture(uContactMap, MapPoint(vPosition.xz)).r;
+    bool onFloor = vPosition.y < kFloorTop;
 #else
-    vec3 n = normalize(vNormal);
-    vec3 lifted = vPosition + n * kShadowLift;
-    vec4 slices = max(1.0 - abs(clamp(vPosition.y / kSliceHeight, 0.0, 4.0) - vec4(0.0, 1.0, 2.0, 3.0)), 0.0);
-    float shadow = dot(slices, texture(uShadowMap, MapPoint(lifted.xz - uToSun.xz / uToSun.y * lifted.y)));
-    float contact = (1.0 - smoothstep(0.0, kFootContactHeight, vPosition.y)) * kFootContact * (1.0 - max(n.y, 0.0));
+    bool onFloor = false;
+#endif
+    vec3 n;
+    float shadow;
+    float contact;
+    if (onFloor) {
+        n = vec3(0.0, 1.0, 0.0);
+        shadow = texture(uShadowMap, MapPoint(vPosition.xz)).r;
+        contact = texture(uContactMap, MapPoint(vPosition.xz)).r;
+    } else {
+        n = normalize(vNormal);
+        vec3 lifted = vPosition + n * kShadowLift;
+        vec4 slices = max(1.0 - abs(clamp(vPosition.y / kSliceHeight, 0.0, 4.0) - vec4(0.0, 1.0, 2.0, 3.0)), 0.0);
+        shadow = dot(slices, texture(uShadowMap, MapPoint(lifted.xz - uToSun.xz / uToSun.y * lifted.y)));
+        contact = (1.0 - smoothstep(0.0, kFootContactHeight, vPosition.y)) * kFootContact * (1.0 - max(n.y, 0.0));
 #ifdef PERSON
-    shadow *= 0.5;
+        shadow *= 0.5;
 #else
-    contact += dot(slices, texture(uContactMap, MapPoint(vPosition.xz + n.xz * kContactReach))) * kContactShare;
+        contact += dot(slices, texture(uContactMap, MapPoint(vPosition.xz + n.xz * kContactReach))) * kContactShare;
 #endif
-#endif
+    }
     float key = clamp(dot(n, uToSun) + kKeyBias, 0.0, 1.0) * (1.0 - shadow);
     vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSun * key;
 #ifdef PERSON

@@ -47,6 +47,22 @@ TEST_F(RenderTest, ShowsSunlitTopsInTheirOwnColourAndShadowsAwayFromTheSun) {
     EXPECT_TRUE(Near(AtUnits(image, -4.8f, 4.8f), Color{0.55f, 0.80f, 0.42f}, 0.02f)) << "the background";
 }
 
+TEST_F(RenderTest, LightsAThinThingOnATableAsAModelAndOnTheFloorAsFloor) {
+    Sandbox& game = Start({
+        {"models/test/Table.yaml",
+         "parts:\n  Table:\n    - {type: Box, size: [4, 1, 4], bevel: 0, colour: \"#D98A4E\"}\n"},
+        {"models/test/Mat.yaml",
+         "parts:\n  Mat:\n    - {type: Box, size: [1.5, 0.1, 1.5], bevel: 0, colour: \"#FFC233\"}\n"},
+    });
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn("at: [-2.5, 0, 0]\nModelView: {model: test/Table}\n");
+    game.Spawn("at: [-2.5, 1, 0]\nModelView: {model: test/Mat}\n");
+    game.Spawn("at: [2.5, 0, -2.5]\nModelView: {model: test/Mat}\n");
+    const RgbaImage image = Render();
+    EXPECT_TRUE(Near(AtUnits(image, -2.5f, 0), Hex(0xFFC233), 0.1f)) << "on the table, in the sun";
+    EXPECT_TRUE(Near(AtUnits(image, 2.5f, -2.5f), Hex(0xFFC233), 0.1f)) << "on the floor, in the sun";
+}
+
 TEST_F(RenderTest, DarkensARoomWhoseLightsAreOut) {
     Sandbox& game = Start(kRoomFiles);
     game.Spawn(std::string(kTopCamera));
@@ -137,6 +153,28 @@ TEST_F(RenderTest, PresentsTheFrameInTheWindowsFramebuffer) {
     glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     EXPECT_TRUE(
         Near(Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f}, Color{0.55f, 0.80f, 0.42f}, 0.02f));
+}
+
+TEST_F(RenderTest, DrawsTheInterfaceOverTheResolvedPicture) {
+    Sandbox& game = Start(kRoomFiles);
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn(std::string(kRoom));
+    Vec2 overlaySize{0};
+    renderer->SetOverlay([&overlaySize](Vec2 size) {
+        overlaySize = size;
+        GLint samples = -1;
+        glGetIntegerv(GL_SAMPLES, &samples);
+        EXPECT_EQ(samples, 0) << "the interface is drawn after the resolve";
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 8, 8);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const RgbaImage image = Render();
+    EXPECT_EQ(overlaySize, Vec2(64, 64));
+    EXPECT_TRUE(Near(image.At(2, 61), Color{1, 0, 1}, 0.01f)) << "the bottom left corner";
+    EXPECT_TRUE(Near(AtUnits(image, 0, 0), Hex(0x4F63C9), 0.08f)) << "the world under it";
 }
 
 TEST_F(RenderTest, WritesTheFrameAsPng) {

@@ -16,7 +16,7 @@ DynamicMesh::DynamicMesh(std::initializer_list<int> attributeSizes, GLenum mode)
     for (int size : attributeSizes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, GLsizei(stride * sizeof(float)),
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
+                              BufferOffset(offset * sizeof(float)));
         ++location;
         offset += std::size_t(size);
     }

@@ -109,6 +109,11 @@ void FrameTargets::Resolve() const {
     glViewport(0, 0, width, height);
 }
 
+void FrameTargets::BindResolved() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    glViewport(0, 0, width, height);
+}
+
 void FrameTargets::Present(GLuint framebuffer, int targetWidth, int targetHeight) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, targetWidth, targetHeight);

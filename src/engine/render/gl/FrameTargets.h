@@ -21,6 +21,7 @@ public:
     void BindWorld() const;
     /// Copies the world into the resolved target and binds that, for the interface.
     void Resolve() const;
+    void BindResolved() const;
     /// Draws the resolved picture over all of `framebuffer`, which may itself be multisampled (a blit into one is not
     /// allowed), at `width` x `height`.
     void Present(GLuint framebuffer, int width, int height) const;
