@@ -197,6 +197,18 @@ TEST_F(PlaytestTest, ShotWritesWhatThePlayerSeesAsPng) {
     EXPECT_EQ(game.Shot(pictures.Path() / "missing" / "yard.png").error.substr(0, 13), "cannot write ");
 }
 
+TEST_F(PlaytestTest, CrashEndsAtOnceAndLeavesTheStoreUnwritten) {
+    EXPECT_EXIT(
+        {
+            game.Press(engine::Key::Escape);
+            std::ostringstream out;
+            playtest::Script(game, out).RunLine("crash");
+        },
+        testing::ExitedWithCode(2), "");
+    game.Restart();
+    EXPECT_FALSE(game.Pref(fixture::EscapeCounter::kKey));
+}
+
 std::string HashAfter(const std::vector<std::string>& script) {
     fixture::Yard yard;
     for (const std::string& name : script) EXPECT_TRUE(yard.Game().Walk(name)) << name;
