@@ -62,4 +62,17 @@ TEST_F(PublisherCards, PagesAndTheRatePromptShowAndClose) {
     EXPECT_EQ(OpenCards(), 0u);
 }
 
+using PublisherPlaceholders = PlatformUiFixture;
+
+TEST_F(PublisherPlaceholders, AnInterstitialWithoutFillShowsAsACardThatCloses) {
+    Start(R"({"placeholders": true})");
+    MakeRoot();
+    QV::SDKManager::ShowInterstitial("exit_game");
+    RunFrames(2);
+    ASSERT_NE(Root().Find("Cards/Ad"), nullptr);
+    EXPECT_EQ(At("Cards/Ad/Title").Get<engine::Label>()->Text(), "exit_game");
+    Tap("Cards/Ad/Close");
+    EXPECT_EQ(Root().Find("Cards/Ad"), nullptr);
+}
+
 }  // namespace
