@@ -18,13 +18,15 @@ void SetShown(engine::CanvasGroup* group, bool shown) {
 }  // namespace
 
 void PauseDialog::Open(engine::Object& dialog, engine::CanvasGroup* group) {
+    dialog.SetActive(true);
     dialog.SetLocalScale(1);
     SetShown(group, true);
     TimerManager::Instance().ChangeTimeScale(0);
 }
 
-void PauseDialog::Close(engine::CanvasGroup* group) {
+void PauseDialog::Close(engine::Object& dialog, engine::CanvasGroup* group) {
     SetShown(group, false);
+    dialog.SetActive(false);
     TimerManager::Instance().RecoveryTimeScale();
 }
 

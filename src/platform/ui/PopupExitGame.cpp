@@ -28,7 +28,7 @@ void PopupExitGame::Show() {
 void PopupExitGame::Hide() {
     if (!*isActive) return;
     *isActive = false;
-    PauseDialog::Close(canvasGroup.Get());
+    PauseDialog::Close(GetObject(), canvasGroup.Get());
 }
 
 void PopupExitGame::QuitGame() { PauseDialog::Quit(); }

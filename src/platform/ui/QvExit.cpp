@@ -30,7 +30,7 @@ void QvExit::Hide() {
     // a second close would give back a time scale that was never taken
     if (!*isActive) return;
     *isActive = false;
-    PauseDialog::Close(canvasGroup.Get());
+    PauseDialog::Close(GetObject(), canvasGroup.Get());
     if (hasShownMiniVideo) SDKManager::ShowMiniVideo();
     SDKManager::HideNativeAd();
 }

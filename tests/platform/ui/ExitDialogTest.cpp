@@ -51,11 +51,15 @@ TEST_F(ExitDialog, CancelClosesItAndASecondCloseChangesNothing) {
     EXPECT_EQ(engine::Time::Scale(), 2);
 }
 
-TEST_F(ExitDialog, AClosedDialogLetsThePointerThrough) {
+TEST_F(ExitDialog, AClosedDialogIsNeitherFoundNorHit) {
     Open();
-    EXPECT_FALSE(At("Exit").Get<engine::CanvasGroup>()->BlocksRaycasts());
+    EXPECT_FALSE(At("Exit").IsActive());
     Tap("Exit/Panel/Confirm");
     EXPECT_FALSE(sandbox->App().IsQuitRequested());
+    PressKey(engine::Key::Escape);
+    EXPECT_TRUE(At("Exit").IsActive());
+    Tap("Exit/Panel/Close");
+    EXPECT_FALSE(At("Exit").IsActive());
 }
 
 TEST_F(ExitDialog, ConfirmQuitsThroughThePlatformInOrder) {
