@@ -44,7 +44,10 @@ engine::Task<> QvLoading::ShowSplash() {
         Debug::Log("No splash picture for the splash file's name: " + *name);
         co_return;
     }
-    if (imgSplash) imgSplash->SetSprite(engine::SpriteAsset(*address));
+    if (!imgSplash) co_return;
+    imgSplash->SetSprite(engine::SpriteAsset(*address));
+    // without a picture the splash stays hidden and the designed background shows
+    imgSplash->GetObject().SetActive(true);
 }
 
 engine::Task<> QvLoading::FollowLoad(std::shared_ptr<engine::SceneLoad> load) {

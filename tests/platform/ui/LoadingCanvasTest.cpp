@@ -21,6 +21,9 @@ children:
     return more;
 }
 
+const std::string kPicture =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="96"><rect width="54" height="96" fill="#FFC233"/></svg>)";
+
 class LoadingCanvas : public PlatformUiFixture {
 protected:
     void Launch(std::string_view firstScene = "TestHotel", const Sandbox::Files& files = {}) {
@@ -66,6 +69,13 @@ TEST_F(LoadingCanvas, RunsOnRealTime) {
     ASSERT_TRUE(sandbox->RunUntil([] { return !engine::Scenes::IsLoaded("TestLaunch"); }, 3));
 }
 
+TEST_F(LoadingCanvas, ASplashFileThatLeadsOutOfItsFolderShowsNoSplash) {
+    Launch("TestHotel", {{"streaming/SplashConfig.txt", "../Secret"}, {"textures/Secret.svg", kPicture}});
+    EXPECT_FALSE(At("Loading/Splash").Get<engine::Image>()->GetSprite());
+    EXPECT_FALSE(At("Loading/Splash").IsActiveSelf());
+    ASSERT_TRUE(sandbox->RunUntil([] { return !engine::Scenes::IsLoaded("TestLaunch"); }, 3)) << "loading goes on";
+}
+
 TEST_F(LoadingCanvas, AFirstSceneThatIsNotThereKeepsTheLaunchScene) {
     ExpectError("There is no such scene : Nowhere");
     ExpectError("The first scene did not load");
@@ -75,13 +85,11 @@ TEST_F(LoadingCanvas, AFirstSceneThatIsNotThereKeepsTheLaunchScene) {
     EXPECT_THAT(HomeEvents(), testing::IsEmpty());
 }
 
-const std::string kPicture =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="96"><rect width="54" height="96" fill="#FFC233"/></svg>)";
-
 TEST_F(LoadingCanvas, ShowsTheSplashTheFileNames) {
     Launch("TestHotel",
            {{"streaming/SplashConfig.txt", "Sunrise"}, {"textures/splash/Sunrise.svg", std::string(kPicture)}});
     EXPECT_EQ(At("Loading/Splash").Get<engine::Image>()->GetSprite().Address(), "splash/Sunrise");
+    EXPECT_TRUE(At("Loading/Splash").IsActiveSelf());
 }
 
 struct SplashCase {
