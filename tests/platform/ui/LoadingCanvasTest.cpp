@@ -21,8 +21,8 @@ children:
     return more;
 }
 
-const std::string kPicture =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="96"><rect width="54" height="96" fill="#FFC233"/></svg>)";
+const std::string kPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="96">
+<rect width="54" height="96" fill="#FFC233"/></svg>)";
 
 class LoadingCanvas : public PlatformUiFixture {
 protected:
