@@ -16,7 +16,6 @@
 void AddPlatformTypes(engine::TypeRegistry& types) {
     types.Add<QV::SDKManager>();
     types.Add<QV::UI::QvUIModules>();
-    types.Add<QV::UI::QvItems>();
     types.Add<QV::UI::QvTips>();
     types.Add<QV::UI::QvExit>();
     types.Add<QV::UI::QvLoading>();
