@@ -17,6 +17,7 @@ public:
 };
 
 const Sandbox::Files kFiles = {
+    {"scenes/test/Lobby.yaml", "children: {}"},
     {"data/test/AllMissions.yaml", "_allDatas: {Hotel_1: test/First, Hotel_2: test/Second}"},
     {"data/test/First.yaml", R"(
 baseDailyMissionDatas:
@@ -164,8 +165,13 @@ TEST_F(DailyMissionTest, ATierWithoutARewardRatePaysNothingWithAnError) {
     EXPECT_EQ(Mission(DailyMissionType::custom).Reward(), 0);
 }
 
-TEST_F(DailyMissionTest, TheFirstControllerStaysTheInstance) {
-    sandbox.Spawn("DailyMissionController: {}");
+TEST_F(DailyMissionTest, TheFirstControllerStaysTheInstanceAcrossSceneLoads) {
+    const engine::Ref<DailyMissionController> later =
+        sandbox.Spawn("DailyMissionController: {}").Get<DailyMissionController>();
+    const auto load = engine::Scenes::BeginLoad("test/Lobby");
+    ASSERT_TRUE(sandbox.RunUntil([&] { return load->progress == 1; }));
+    EXPECT_FALSE(later);
+    ASSERT_TRUE(DailyMissionController::Ins());
     EXPECT_EQ(&*DailyMissionController::Ins(), controller);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/money/Currency.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Event.h"
 #include "progression/missions/DailyMissionType.h"
@@ -53,7 +54,7 @@ public:
     /// Dollars per unit of target, one for each tier.
     std::vector<float> rewardsCounts;
     /// Not read: every reward is in dollars.
-    std::vector<int> rewawrdTypes;
+    std::vector<Currency> rewawrdTypes;
     /// A format text; {0} receives the tier's target.
     std::string des;
 
