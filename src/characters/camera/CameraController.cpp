@@ -41,7 +41,10 @@ engine::Event<engine::Camera&>& CameraController::OnCameraPositionChanged() {
 
 void CameraController::OnCreate() { InstanceSlot() = this; }
 
+void CameraController::OnEnable() { reporting = ReportMoves(); }
+
 void CameraController::OnDisable() {
+    reporting.Stop();
     // a pinch that no rig watches would otherwise hold every touch layer still until another rig looks
     ScalingFlag() = false;
 }
@@ -103,7 +106,14 @@ void CameraController::UpdatePinch() {
     if (virtualCameraFree) virtualCameraFree->fieldOfView = targetFieldOfView;
 }
 
-void CameraController::OnLateFrame() {
+engine::Task<> CameraController::ReportMoves() {
+    for (;;) {
+        co_await engine::EndOfFrame();
+        ReportMove();
+    }
+}
+
+void CameraController::ReportMove() {
     const engine::Ref<engine::Camera> shown = Camera();
     if (!shown) return;
     const engine::Vec3 position = shown->Position();

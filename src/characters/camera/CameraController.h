@@ -29,8 +29,8 @@ public:
     static engine::Event<engine::Camera&>& OnCameraPositionChanged();
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
-    void OnLateFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -51,6 +51,9 @@ private:
     void StartFreeCamera(Touch2DEvent touch);
     void MoveFreeCamera(Touch2DEvent touch);
     void UpdatePinch();
+    /// After the cameras have moved, so that what is told is this frame's view.
+    engine::Task<> ReportMoves();
+    void ReportMove();
     engine::Task<> BindFreeLayer();
     void UnbindFreeLayer();
 
@@ -65,6 +68,7 @@ private:
     engine::Ref<engine::Object> followTarget;
     engine::Ref<Input2DListener> freeLayer;
     engine::Task<> binding;
+    engine::Task<> reporting;
     engine::Vec3 cameraLastPosition{0};
     engine::Vec3 touch1Point{0};
     engine::Vec3 touch2Point{0};
