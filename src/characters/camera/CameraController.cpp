@@ -123,7 +123,7 @@ void CameraController::ReportMove() {
     cameraLastPosition = position;
 }
 
-void CameraController::StartFreeCamera(Touch2DEvent /*touch*/) {
+void CameraController::StartFreeCamera(const Touch2DEvent& /*touch*/) {
     if (!virtualCameraFree) return;
     if (!freeCameraUsing && virtualCamera) {
         // from the follow camera's pose, so that the view does not jump when the free camera takes over
@@ -135,7 +135,7 @@ void CameraController::StartFreeCamera(Touch2DEvent /*touch*/) {
     freeCameraUsing = true;
 }
 
-void CameraController::MoveFreeCamera(Touch2DEvent touch) {
+void CameraController::MoveFreeCamera(const Touch2DEvent& touch) {
     if (!freeCameraUsing || !virtualCameraFree) return;
     engine::Object& free = virtualCameraFree->GetObject();
     const engine::Vec3 at = free.Position();

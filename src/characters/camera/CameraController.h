@@ -48,8 +48,8 @@ public:
     bool FreeCameraUsing() const { return freeCameraUsing; }
 
 private:
-    void StartFreeCamera(Touch2DEvent touch);
-    void MoveFreeCamera(Touch2DEvent touch);
+    void StartFreeCamera(const Touch2DEvent& touch);
+    void MoveFreeCamera(const Touch2DEvent& touch);
     void UpdatePinch();
     /// After the cameras have moved, so that what is told is this frame's view.
     engine::Task<> ReportMoves();
