@@ -3,9 +3,18 @@
 #include "characters/animation/PlayerAnimator.h"
 #include "characters/camera/CameraController.h"
 #include "characters/input/Input2DListener.h"
+#include "characters/items/CharacterCarryHandler.h"
+#include "characters/items/CharacterItemsHolder.h"
+#include "characters/items/ItemToCarry.h"
+#include "characters/items/ItemsHoldersInteractionHandler.h"
+#include "characters/items/PileAnimationHandler.h"
+#include "characters/items/TargetAmountHolder.h"
+#include "characters/items/TransferAnimationHandler.h"
 #include "engine/assets/TypeRegistry.h"
 
 void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<Input2DListener, CameraController>();
     types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
+    types.Add<ItemToCarry, ItemsHolderBase, ItemsHoldersInteractionHandler, TransferAnimationHandler>();
+    types.Add<CharacterItemsHolder, CharacterCarryHandler, TargetAmountHolder, PileAnimationHandler, PileSetupHelper>();
 }
