@@ -73,7 +73,8 @@ bool ItemsHolderBase::TryGiveBoxes(ItemsHolderBase& receiver) {
     Remember(receiver);
     if (currentInteractionObject || currentItems.empty() || !giveCondition(receiver.holderType)) return false;
 
-    itemsForAdding.insert(itemsForAdding.end(), currentItems.begin(), currentItems.end());
+    // Assigned, not appended: an offer cut short by a vanished receiver leaves no stale copies behind.
+    itemsForAdding.assign(currentItems.begin(), currentItems.end());
     currentInteractionObject = receiver;
     if (receiver.TryAddBoxes(*this, currentItems, true, false)) {
         lastHolderType = receiver.holderType;
@@ -92,7 +93,7 @@ bool ItemsHolderBase::TryAddBoxes(ItemsHolderBase& holder, const Items& allItems
         return false;
     }
     currentInteractionObject = holder;
-    itemsForAdding.insert(itemsForAdding.end(), allItems.begin(), allItems.end());
+    itemsForAdding.assign(allItems.begin(), allItems.end());
     currentAddingitemIndex = static_cast<int>(itemsForAdding.size()) - 1;
     InitFlightHandler();
     return true;

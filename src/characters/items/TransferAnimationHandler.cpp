@@ -68,9 +68,11 @@ void TransferAnimationHandler::Fly(ItemToCarry& item) {
     Tweens::MoveLocal(object, Axis::X, target.x, duration).SetEase(transferData.FlightCurveXZ());
     Tweens::MoveLocal(object, Axis::Z, target.z, duration).SetEase(transferData.FlightCurveXZ());
 
-    // The item's handle, not the item: it may be destroyed in the air, and its tweens with it.
-    auto land = [finish = itemFlightFinishAction, ref = engine::Ref<ItemToCarry>(item)] {
-        if (ref) finish(*ref);
+    // Handles, not pointers: the item may be destroyed in the air, and an items root outside the holder can outlive
+    // the holder, whose callbacks this sequencer keeps.
+    auto land = [finish = itemFlightFinishAction, ref = engine::Ref<ItemToCarry>(item),
+                 self = engine::Ref<TransferAnimationHandler>(this)] {
+        if (ref && self) finish(*ref);
     };
     const engine::Curve fall = transferData.FlightCurveY();
     if (useYCurve) {

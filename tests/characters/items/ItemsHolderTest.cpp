@@ -131,6 +131,25 @@ TEST_F(ItemsHolderTest, AnItemPassedOnInFlightLandsOnlyAtTheEnd) {
     EXPECT_NEAR(glm::length(cabin.CurrentItems()[0]->GetObject().LocalPosition()), 0, 1e-4f);
 }
 
+TEST_F(ItemsHolderTest, AReceiverDestroyedWhileItsItemFliesToARootOutsideItIsNotCalledBack) {
+    ItemsHolderBase& shelf = Holder(kShelf);
+    engine::Object& place = sandbox.Spawn(R"(
+children:
+  Root: {}
+  Player: {ItemsHolderBase: {holderType: Player, canAddFromTypes: [Shelf], itemsRoot: Root}}
+)");
+    ItemsHolderBase& player = *place.Find("Player")->Get<ItemsHolderBase>();
+    player.Initialize(*session);
+    const auto items = Give(shelf, {Kind::Can});
+
+    ASSERT_TRUE(shelf.TryGiveBoxes(player));
+    player.GetObject().Destroy();
+    sandbox.Run(1);
+    ASSERT_TRUE(items[0]);
+    EXPECT_TRUE(items[0]->GetObject().IsInside(*place.Find("Root")));
+    EXPECT_EQ(shelf.CurrentBoxesCount(), 0);
+}
+
 TEST_F(ItemsHolderTest, LeavingTheTriggerStopsThePullButLandsWhatFlies) {
     ItemsHolderBase& shelf = Holder(kShelf);
     ItemsHolderBase& player =
