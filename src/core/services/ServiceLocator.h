@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,9 +34,12 @@ public:
         TheSlot().owned = std::move(instance);
     }
 
-    /// With `instantiate`, a T made by its default constructor fills an empty slot first.
+    /// With `instantiate`, a T made by its default constructor fills an empty slot first; a T that has none is
+    /// only looked up.
     static engine::Ref<T> Get(bool instantiate = false) {
-        if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
+        if constexpr (std::default_initializable<T>) {
+            if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
+        }
         return TheSlot().service;
     }
 
