@@ -59,7 +59,7 @@ protected:
     StackOfMoney& Pile(const std::string& grid, MoneySourceTarget placement = MoneySourceTarget::Reception) {
         auto& pile = *sandbox
                           .Spawn(
-                              "BoxCollider: {size: [2.8, 1, 2.5], center: [0.585, 0.5, 0.69], trigger: true}\n"
+                              "use: money/MoneyStack\n"
                               "StackOfMoney: " +
                               grid)
                           .Get<StackOfMoney>();
