@@ -51,7 +51,11 @@ void Money::Init(MoneySourceTarget value) {
     if (IsRunning()) OnEnable();
 }
 
-float Money::Value() const { return IsBoosted() ? v * ValueScaler() : v; }
+float Money::Value() const {
+    // A worth that is no number would spoil the wallet for good.
+    const float worth = IsBoosted() ? v * ValueScaler() : v;
+    return std::isfinite(worth) ? worth : 0.0f;
+}
 
 void Money::Drop(float collectTimeout, float force) {
     if (rb) {

@@ -23,7 +23,7 @@ public:
     void Init(MoneySourceTarget source);
 
     void SetValue(float value) { v = value; }
-    /// Read anew at every use: the booster may change it while the bill lies about.
+    /// Read anew at every use: the booster may change it while the bill lies about. 0 when it is not finite.
     float Value() const;
     Price ToPrice() const { return {currency, Value()}; }
 

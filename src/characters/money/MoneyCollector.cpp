@@ -1,6 +1,7 @@
 #include "characters/money/MoneyCollector.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "characters/money/IPlayerMark.h"
 #include "characters/money/Money.h"
@@ -80,9 +81,10 @@ void MoneyCollector::AddAttract(engine::Ref<Money> bill, const std::string& plac
 
 void MoneyCollector::AddMoneyImmediately(const Price& price, const std::string& place) {
     if (!session) return;
+    const Price credit{price.currency, std::isfinite(price.value) ? price.value : 0.0f};
     const float before = session->SessionWallet().GetValue(Currency::Dollar);
-    session->Events().Emit(CurrencyChangeEvent(place, price.value, before, Currency::Dollar, 0));
-    session->CollectMoney(price);
+    session->Events().Emit(CurrencyChangeEvent(place, credit.value, before, Currency::Dollar, 0));
+    session->CollectMoney(credit);
 }
 
 void MoneyCollector::Credit(Money& bill, const std::string& place) {

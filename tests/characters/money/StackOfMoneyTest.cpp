@@ -140,6 +140,11 @@ TEST_F(MoneyTest, AnAmountThatIsNotFiniteCountsAsNothing) {
     pile.Add(Price{Currency::Dollar, 5});
     EXPECT_EQ(pile.AllMoneyValue(), 5);
     for (float total : reported) EXPECT_TRUE(std::isfinite(total));
+
+    Collector({0, 0, 0});
+    ASSERT_TRUE(sandbox.RunUntil([&] { return session.credits.size() == 2; }, kCollectTime));
+    EXPECT_EQ(session.wallet.GetValue(Currency::Dollar), 5);
+    EXPECT_EQ(pile.AllMoneyValue(), 0);
 }
 
 TEST_F(MoneyTest, WhileACollectorStandsOnThePileNewMoneyGoesStraightToIt) {
