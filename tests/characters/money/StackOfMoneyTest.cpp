@@ -23,9 +23,9 @@ class PileFillTest : public MoneyTest, public testing::WithParamInterface<FillCa
 TEST_P(PileFillTest, FillsTheGridInItsOrderAndHidesWhatIsBeyond) {
     StackOfMoney& pile =
         Pile(fmt::format("{{maxCols: 2, maxRows: 2, maxHeight: 3, levelFill: {}}}", GetParam().levelFill));
-    std::vector<Money*> bills;
+    std::vector<engine::Ref<Money>> bills;
     for (int i = 0; i < 13; ++i) {
-        bills.push_back(&Bill(10, Vec3{0, 0, 0}));
+        bills.emplace_back(Bill(10, Vec3{0, 0, 0}));
         pile.Add(*bills.back());
         EXPECT_EQ(pile.IsFull(), i == 12) << "bill " << i + 1;
     }
@@ -36,7 +36,7 @@ TEST_P(PileFillTest, FillsTheGridInItsOrderAndHidesWhatIsBeyond) {
             << "bill " << i + 1;
     }
     sandbox.Run(0.2f);
-    EXPECT_TRUE(bills[12]->GetObject().IsBeingDestroyed());
+    EXPECT_FALSE(bills[12]);  // destroyed on arrival, into the hidden value
     EXPECT_EQ(pile.AllMoneyValue(), 130);
     EXPECT_EQ(reported.size(), 13u);
 }
