@@ -9,9 +9,10 @@ namespace {
 class LocalizedTextTest : public testing::Test {
 protected:
     LocalizedTextTest()
-        : sandbox({{"texts/en.json", "{}"},
-                   {"publisher.json",
-                    R"({"messages": {"button_get": "Get", "ui_level": "Level {n}", "upgrade_room": "Two\\nlines\\Nthree",
+        : sandbox(
+              {{"texts/en.json", "{}"},
+               {"publisher.json",
+                R"({"messages": {"button_get": "Get", "ui_level": "Level {n}", "upgrade_room": "Two\\nlines\\Nthree",
                         "zone_lock_req": "{n}/{n}", "button_go": "go {0}"}})"}}) {
         AddAllTypes(sandbox.Types());
     }
