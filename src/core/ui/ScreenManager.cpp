@@ -32,6 +32,8 @@ void ScreenManager::Show(ScreenType type, OpenAction screenOpenAction, bool isOv
 
 engine::Task<> ScreenManager::Create(engine::Template screen, OpenAction screenOpenAction, bool isOverlay) {
     const engine::Template loaded = co_await engine::Template::Load(screen.Address());
+    // Two requests in quick succession: the later screen replaces the earlier instead of leaving it up for good.
+    if (activeScreen) CloseLastScreen();
     ScreenBase& made = loaded.Instantiate<ScreenBase>({.parent = isOverlay ? overlayRoot.Get() : root.Get()});
     made.OnClose.Add(this, &ScreenManager::OnCloseScreen);
     activeScreen = made;
