@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 #include "core/ui/LoaderScreen.h"
+#include "platform/SDKManager.h"
+#include "sdk/Publisher.h"
 
 namespace {
 
@@ -130,6 +132,36 @@ TEST_F(ScreenManagerTest, TheHotelSwitchFadesTheLoaderInBeforeItGoesOn) {
     EXPECT_EQ(Loader().CanvasGroup()->Alpha(), 0);
     EXPECT_TRUE(sandbox.RunUntil([&] { return shown; }, 1));
     EXPECT_EQ(Loader().CanvasGroup()->Alpha(), 1);
+}
+
+/// The platform names a splash of its own; the Loader reads it once, when it first starts.
+class SplashTest : public ScreenManagerTest {
+protected:
+    const engine::Sprite* StartWithSplash(std::string_view name) {
+        settings.Write("publisher.json", fmt::format(R"({{"values": {{"GameSplash": "{}"}}}})", name));
+        sdk::Publisher::UseSettingsFile(settings.Path() / "publisher.json");
+        engine::Object::Create("SDKManager").Add<QV::SDKManager>();
+        root->Initialize();
+        sandbox.RunFrames(2);
+        return rootObject->Find("Loader/Loader/Splash")->Get<engine::Image>()->GetSprite().Get();
+    }
+
+    TempFolder settings;
+};
+
+TEST_F(SplashTest, ShowsThePlatformsPictureFromTheStreamingAssets) {
+    const engine::Sprite* shown = StartWithSplash("Promo.svg");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->size, engine::Vec2(90, 160));
+    // Scaled to cover the display.
+    EXPECT_EQ(rootObject->Find("Loader/Loader/Splash")->Get<engine::UiRect>()->Size(), engine::Vec2(540, 960));
+}
+
+TEST_F(SplashTest, KeepsTheDesignedPictureWhenThePlatformsIsMissing) {
+    ExpectError("The splash Missing.svg is not in the streaming assets");
+    const engine::Sprite* shown = StartWithSplash("Missing.svg");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->size, engine::Vec2(540, 960));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ const Sandbox::Files kFiles = {
     {"templates/test/Slow.yaml", "UiRect: {}\nTestPopup: {popupType: StarsPopup, slowHide: true}\n"},
     {"templates/test/SelfClosing.yaml", "UiRect: {}\nTestPopup: {popupType: OfferPopup, closeOnCreate: true}\n"},
     {"templates/test/Hud.yaml", "UiRect: {}\nScreenBase: {screenType: Hud}\n"},
+    {"streaming/Promo.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 90 160" width="90" height="160">)"
+                            R"(<rect width="90" height="160" fill="#FFC233"/></svg>)"},
 };
 
 constexpr std::string_view kRoot = R"(
