@@ -6,9 +6,9 @@ namespace {
 class UIControllerTest : public UiFixture {};
 
 TEST_F(UIControllerTest, IsTheOnlyRootAndOutlivesTheScene) {
-    engine::Object& second = sandbox.Spawn("use: ui/UIRoot\n");
+    const engine::Ref<engine::Object> second = sandbox.Spawn("use: ui/UIRoot\n");
     sandbox.RunFrames();
-    EXPECT_TRUE(second.IsBeingDestroyed());
+    EXPECT_FALSE(second);
     EXPECT_EQ(UIController::Instance().Get(), root);
     EXPECT_NE(rootObject->SceneName(), engine::Scenes::ActiveName());
 }
