@@ -30,8 +30,8 @@ protected:
         UiSeams::SessionEvents() = [this] { return &bus; };
     }
 
+    GameEventSystem bus;  // outlives the pages, which leave it when the sandbox ends
     Sandbox sandbox;
-    GameEventSystem bus;
 };
 
 constexpr std::string_view kTabs = R"(
