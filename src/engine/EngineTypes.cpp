@@ -15,6 +15,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/DroppedBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LightGlow.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RoomLights.h"
+#include "engine/render/TextureSwap.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/render/mesh/ModelView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +46,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<NavSurface, WalkableArea, NavObstacle, NavAgent>();
     types.Add<UiRect, Canvas, CanvasGroup, ClipRect, Image, HitArea, Label, Button, Layout, ScrollList, WorldPin>();
     types.Add<ModelView>();
+    types.Add<Lighting, RoomLights, LightGlow, ParticleEmitter, WorldSprite, TextureSwap>();
 }
 
 }  // namespace engine

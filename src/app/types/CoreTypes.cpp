@@ -1,4 +1,19 @@
 #include "app/types/Types.h"
+#include "core/audio/SoundWrapper.h"
+#include "core/audio/SoundsManager.h"
+#include "core/effects/AutoDestroyable.h"
+#include "core/effects/AutoDisable.h"
+#include "core/effects/VibrationManager.h"
+#include "core/pool/PoolManager.h"
+#include "core/pool/PoolObject.h"
+#include "core/scene/BreathSimpleAnim.h"
+#include "core/scene/FollowDirection.h"
+#include "core/scene/LookAt.h"
+#include "core/scene/ShakeSimpleAnim.h"
+#include "core/scene/TriggerEnterForwarder.h"
+#include "core/scene/TriggerForwarder.h"
+#include "core/scene/UW.h"
+#include "core/scene/WagSimpleAnim.h"
 #include "core/ui/Bubble.h"
 #include "core/ui/ButtonScaleBehaviour.h"
 #include "core/ui/BuyItem.h"
@@ -17,6 +32,11 @@
 #include "engine/assets/TypeRegistry.h"
 
 void AddCoreTypes(engine::TypeRegistry& types) {
+    types.Add<SoundWrapper, tzk::SoundsManager>();
+    types.Add<AutoDestroyable, AutoDisable, VibrationManager>();
+    types.Add<PoolManager, PoolObject>();
+    types.Add<FollowDirection, LookAt, BreathSimpleAnim, WagSimpleAnim, ShakeSimpleAnim, UW>();
+    types.Add<TriggerEnterForwarder, TriggerForwarder>();
     types.Add<UIController, ScreenManager, PopupManager, ScreenBase, PopupBase, LoaderScreen, LoaderBarHandler>();
     types.Add<LocalizedText, SimpleButton, ButtonWithText, SwitchableButton, ExampleButton, MultiClickButton,
               Modules::UiKit::ButtonScaleBehaviour>();

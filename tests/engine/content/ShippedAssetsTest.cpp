@@ -56,6 +56,9 @@ int Budget(const std::string& address) {
         {"garden/room/NightStand", 170},
         {"garden/room/Lamp", 120},
         {"people/Guest", 2400},
+        {"people/Host", 2300},
+        // Figures, and the pieces they are built from: heads, hair, hats and gear.
+        {"people/", 2400},
     };
     for (const Rule& rule : rules) {
         if (address.starts_with(rule.start)) return rule.most;

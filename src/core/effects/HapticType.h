@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+/// The kinds of haptic feedback the game asks for.
+NAMED_ENUM(HapticType, Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5,
+           HeavyImpact = 6, None = 7);
