@@ -16,6 +16,7 @@
 #include "core/scene/WagSimpleAnim.h"
 #include "core/ui/Bubble.h"
 #include "core/ui/ButtonScaleBehaviour.h"
+#include "core/ui/ButtonSoundBehaviour.h"
 #include "core/ui/BuyItem.h"
 #include "core/ui/ExampleButton.h"
 #include "core/ui/Indicator.h"
@@ -39,6 +40,6 @@ void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<TriggerEnterForwarder, TriggerForwarder>();
     types.Add<UIController, ScreenManager, PopupManager, ScreenBase, PopupBase, LoaderScreen, LoaderBarHandler>();
     types.Add<LocalizedText, SimpleButton, ButtonWithText, SwitchableButton, ExampleButton, MultiClickButton,
-              Modules::UiKit::ButtonScaleBehaviour>();
+              Modules::UiKit::ButtonScaleBehaviour, ButtonSoundBehaviour>();
     types.Add<Tabs, TabBtn, TabContent, ListItem, BuyItem, Indicator, Bubble>();
 }
