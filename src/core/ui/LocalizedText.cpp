@@ -15,7 +15,9 @@ engine::Label& LocalizedText::Text() {
 bool LocalizedText::IsPresent(LocalizationKeys value) { return LumKit::hasLocalizedMessage(engine::EnumName(value)); }
 
 std::string LocalizedText::TextOf(LocalizationKeys value) {
-    return LumKit::getLocalizedString(engine::EnumName(value));
+    // The SDK fills {0} to {4} with its values, empty ones too; filled with themselves they come back as written,
+    // for this label to fill with its own parameters.
+    return LumKit::getLocalizedString(engine::EnumName(value), "{0}", "{1}", "{2}", "{3}", "{4}");
 }
 
 std::string LocalizedText::GetLocalizedText(LocalizationKeys value) {

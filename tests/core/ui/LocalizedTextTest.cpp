@@ -63,6 +63,8 @@ TEST_F(LocalizedTextTest, ShowsAKeysTextOnlyWhenTheSdkKnowsIt) {
     label.SetValue(LocalizationKeys::ui_level);
     label.SetValue(LocalizedText::Params{"7"});  // the stored key with new parameters
     EXPECT_EQ(label.Text().Text(), "Level 7");
+    label.SetValue(LocalizationKeys::button_go, LocalizedText::Params{"now"});  // a remote text numbered already
+    EXPECT_EQ(label.Text().Text(), "go now");
     label.SetValue(LocalizationKeys::upgrade_room);
     EXPECT_EQ(label.Text().Text(), "Two\nlines\nthree");
 
