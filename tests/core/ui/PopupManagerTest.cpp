@@ -1,4 +1,7 @@
 #include "UiFixture.h"
+#include "core/ui/UiSeams.h"
+#include "platform/PlatformUiPort.h"
+#include "platform/SDKManager.h"
 
 namespace {
 
@@ -120,6 +123,39 @@ TEST_F(PopupManagerTest, AnUnknownTypeIsLoggedAndLost) {
     EXPECT_THAT(ActiveTypes(), IsEmpty());
     EXPECT_EQ(Popups().QueuedCount(), 0u);
     EXPECT_THAT(Popups().PopupsInProgress(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class PopupMiniVideoTest : public PopupManagerTest {
+protected:
+    void StartPlatform() {
+        engine::Object::Create("SDKManager").Add<QV::SDKManager>();
+        *QV::PlatformUiPort::miniVideoRect = sdk::ScreenRect{0, 0, 100, 160};
+    }
+    void ShowMiniVideo() {
+        QV::SDKManager::ShowMiniVideo();
+        sandbox.RunFrames();
+    }
+};
+
+TEST_F(PopupMiniVideoTest, APopupPutsTheMiniVideoAwayUntilThePlayerHasTouchedTheScreen) {
+    StartPlatform();
+    bool touched = false;
+    UiSeams::SessionStarted() = [&] { return touched; };
+    for (const bool touchedFirst : {false, true}) {
+        touched = touchedFirst;
+        ShowMiniVideo();
+        ASSERT_TRUE(QV::SDKManager::IsMiniVideoShowing());
+        Show(PopupType::SettingsPopup);
+        EXPECT_FALSE(QV::SDKManager::IsMiniVideoShowing());
+        Popups().ClosePopup(PopupType::SettingsPopup);
+        sandbox.RunFrames();
+        EXPECT_EQ(QV::SDKManager::IsMiniVideoShowing(), !touchedFirst) << touchedFirst;
+        QV::SDKManager::HideMiniVideo();
+    }
 }
 
 }  // namespace
