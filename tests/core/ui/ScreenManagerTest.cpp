@@ -68,6 +68,11 @@ TEST_F(ScreenManagerTest, TheBarCreepsTowardsTheMarkOfEachLoadingStep) {
     EXPECT_NEAR(Bar(), 0.8f, 0.02f);
     sandbox.Run(3);
     EXPECT_NEAR(Bar(), 1.0f, 0.01f);
+    // The walker keeps up with the fill, along the whole width of the bar's face.
+    const auto& walker = *rootObject->Find("Loader/Loader/Bar/Fill/Walker")->Get<engine::UiRect>();
+    const float width = rootObject->Find("Loader/Loader/Bar/Fill")->Get<engine::UiRect>()->Size().x;
+    EXPECT_GT(width, 300);
+    EXPECT_NEAR(walker.AnchoredPosition().x, Bar() * width, 0.01f);
 }
 
 TEST_F(ScreenManagerTest, TheWalkerSwapsItsPictureOnceForEachStepOfProgress) {
