@@ -1,9 +1,9 @@
 #pragma once
 
-#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Static.h"
@@ -34,10 +34,10 @@ public:
         TheSlot().owned = std::move(instance);
     }
 
-    /// With `instantiate`, a T made by its default constructor fills an empty slot first; a T that has none is
-    /// only looked up.
+    /// With `instantiate`, a T made by its default constructor fills an empty slot first; a T without one is
+    /// only ever registered by its owner.
     static engine::Ref<T> Get(bool instantiate = false) {
-        if constexpr (std::default_initializable<T>) {
+        if constexpr (std::is_default_constructible_v<T>) {
             if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
         }
         return TheSlot().service;
