@@ -76,14 +76,17 @@ int main(int argc, char** argv) {
     // Made after the window and gone before it, so that whatever it draws with finds the context alive.
     engine::Application application(std::move(settings));
     AddAllTypes(engine::Service<engine::TypeRegistry>());
-    engine::Log::Info(fmt::format("Vacancy {} on {}, {} x {} pixels, {}x multisampling", VACANCY_VERSION,
+    engine::Log::Info(fmt::format("Vacancy {} on {}, {} x {} pixels, {}x multisampling{}", VACANCY_VERSION,
                                   window.Renderer(), window.DrawableSize().x, window.DrawableSize().y,
-                                  window.Samples()));
+                                  engine::Renderer::kDefaultSamples,
+                                  window.IsSoftwareRenderer() ? " while frames keep to the budget" : ""));
     engine::Input::SetLogged(logInput);
     if (engine::AssetFiles::Exists("scenes", kFirstScene)) engine::Scenes::BeginLoad(std::string(kFirstScene));
     engine::UiRenderer interface;
     engine::Renderer renderer;
     renderer.SetOverlay([&interface](engine::Vec2 drawableSize) { interface.Draw(drawableSize); });
+    // Multisampling is what costs most on a software renderer, and the first thing to give up there.
+    renderer.PaceSamples(window.IsSoftwareRenderer());
     host->SetPresenter(&renderer);
     host->Run(application);
     host->SetPresenter(nullptr);
