@@ -77,7 +77,8 @@ for _ in $(seq 50); do
     changed=$(compare -metric AE -fuzz 10% "$work/before.png" "$work/after.png" null: 2>&1 || true)
     (( changed > room_width * room_height / 2 )) && break
 done
-(( changed > room_width * room_height / 2 )) || fail "the room did not darken at the button's press: $changed pixels changed"
+(( changed > room_width * room_height / 2 )) ||
+    fail "the room did not darken at the button's press: $changed pixels changed"
 
 # Hidden, it pauses and draws nothing; shown again, it goes on.
 xdotool windowunmap "$window"
