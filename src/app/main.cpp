@@ -2,56 +2,43 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 
-#include "app/types/Types.h"
+#include "app/Game.h"
+#include "app/GamePicture.h"
 #include "engine/Engine.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UiRenderer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-/// Shown until the game has a start-up of its own.
-constexpr std::string_view kFirstScene = "Demo";
-
 /// Mesa's software rasteriser frees and takes back memory on every frame unless the heap is kept large.
 constexpr int kTrimThreshold = 1 << 30;
 constexpr int kTopPad = 64 << 20;
-
-fs::path DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "vacancy";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local" / "share" / "vacancy";
-}
-
-/// The build puts them beside the program.
-fs::path ShippedAssets() { return fs::canonical("/proc/self/exe").parent_path() / "assets"; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App options{"Vacancy: run a hotel, then three.", "vacancy"};
-    fs::path dataFolder = DefaultDataFolder();
-    fs::path publisherFile;
+    app::GameOptions game{.dataFolder = app::Game::DefaultDataFolder(), .seed = std::random_device{}()};
     bool logInput = false;
-    options.add_option("--data-dir", dataFolder, "Where the saved game and the event log live")->capture_default_str();
-    options.add_option("--publisher", publisherFile, "Publisher settings, merged over the shipped ones")
+    options.add_option("--data-dir", game.dataFolder, "Where the saved game and the event log live")
+        ->capture_default_str();
+    options.add_option("--publisher", game.publisherFile, "Publisher settings, merged over the shipped ones")
         ->check(CLI::ExistingFile);
     options.add_flag("--log-input", logInput, "Log each press and release of fingers and keys");
     options.set_version_flag("--version", VACANCY_VERSION);
     CLI11_PARSE(options, argc, argv);
 
     std::error_code failure;
-    fs::create_directories(dataFolder, failure);
+    fs::create_directories(game.dataFolder, failure);
     if (failure) {
-        fmt::print(stderr, "vacancy: cannot make the data folder {}: {}\n", dataFolder.string(), failure.message());
+        fmt::print(stderr, "vacancy: cannot make the data folder {}: {}\n", game.dataFolder.string(),
+                   failure.message());
         return 1;
     }
 
@@ -67,28 +54,19 @@ int main(int argc, char** argv) {
         mallopt(M_TOP_PAD, kTopPad);
     }
 
-    engine::ApplicationSettings settings{.productName = "Vacancy",
-                                         .version = VACANCY_VERSION,
-                                         .assetFolders = {ShippedAssets()},
-                                         .dataFolder = dataFolder,
-                                         .seed = std::random_device{}(),
-                                         .screenSize = window.DrawableSize()};
+    game.screenSize = window.DrawableSize();
     // Made after the window and gone before it, so that whatever it draws with finds the context alive.
-    engine::Application application(std::move(settings));
-    AddAllTypes(engine::Service<engine::TypeRegistry>());
+    app::Game running(game);
     engine::Log::Info(fmt::format("Vacancy {} on {}, {} x {} pixels, {}x multisampling{}", VACANCY_VERSION,
                                   window.Renderer(), window.DrawableSize().x, window.DrawableSize().y,
                                   engine::Renderer::kDefaultSamples,
                                   window.IsSoftwareRenderer() ? " while frames keep to the budget" : ""));
     engine::Input::SetLogged(logInput);
-    if (engine::AssetFiles::Exists("scenes", kFirstScene)) engine::Scenes::BeginLoad(std::string(kFirstScene));
-    engine::UiRenderer interface;
-    engine::Renderer renderer;
-    renderer.SetOverlay([&interface](engine::Vec2 drawableSize) { interface.Draw(drawableSize); });
+    app::GamePicture picture;
     // Multisampling is what costs most on a software renderer, and the first thing to give up there.
-    renderer.PaceSamples(window.IsSoftwareRenderer());
-    host->SetPresenter(&renderer);
-    host->Run(application);
+    picture.PaceSamples(window.IsSoftwareRenderer());
+    host->SetPresenter(&picture);
+    host->Run(running.App());
     host->SetPresenter(nullptr);
     return 0;
 }

@@ -1,4 +1,11 @@
 #include "app/types/Types.h"
+#include "characters/animation/IsItemOnScreenChecker.h"
+#include "characters/animation/PlayerAnimator.h"
+#include "characters/camera/CameraController.h"
+#include "characters/input/Input2DListener.h"
 #include "engine/assets/TypeRegistry.h"
 
-void AddCharacterTypes(engine::TypeRegistry& /*types*/) {}
+void AddCharacterTypes(engine::TypeRegistry& types) {
+    types.Add<Input2DListener, CameraController>();
+    types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
+}

@@ -1,4 +1,5 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "progression/missions/DailyMissionController.h"
 
-void AddProgressionTypes(engine::TypeRegistry& /*types*/) {}
+void AddProgressionTypes(engine::TypeRegistry& types) { types.Add<DailyMissionController>(); }

@@ -1,0 +1,35 @@
+#include "offers/IngameOfferData.h"
+
+#include <algorithm>
+
+#include "core/debug/Debug.h"
+#include "progression/OfferRewardText.h"
+
+void IngameOfferData::SetCurrentHotelData(HotelId id) {
+    const auto found = std::ranges::find(ingameOfferInfoByHotel, id, &IngameOfferInfo::id);
+    currentOfersInfo = found == ingameOfferInfoByHotel.end() ? nullptr : &*found;
+}
+
+void IngameOfferData::FillRemoteBalance(const engine::OrderedMap<std::string, int>& vipTips,
+                                        std::string_view softOfferBalance) {
+    if (auto rows = OfferRewardText::Read(softOfferBalance)) {
+        offerRewardByLevel.clear();
+        for (const auto& [level, dollars] : *rows) {
+            offerRewardByLevel.push_back({level, Price(Currency::Dollar, static_cast<float>(dollars))});
+        }
+    }
+    for (IngameOfferInfo& info : ingameOfferInfoByHotel) {
+        if (const int* tip = vipTips.Find(std::string(engine::EnumName(info.id)))) {
+            info.vipTips.value = static_cast<float>(*tip);
+        }
+    }
+}
+
+Price IngameOfferData::GetCurrentOfferReward(int level) const {
+    Debug::Log("##@@IngameOfferData GetBoosterReward");
+    Price reward(Currency::Dollar, kFallbackReward);
+    for (const RewardByLevel& row : offerRewardByLevel) {
+        if (row.level <= level) reward = row.reward;
+    }
+    return reward;
+}

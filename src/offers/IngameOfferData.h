@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/money/MoneyFields.h"
+#include "core/save/HotelId.h"
+#include "engine/base/OrderedMap.h"
+
+/// The money-offer reward from an analytics level on.
+struct RewardByLevel {
+    int level = 0;
+    Price reward;
+
+    DESIGNER_FIELDS(level, reward)
+};
+
+/// One hotel's offer settings. Seconds throughout.
+struct IngameOfferInfo {
+    HotelId id = HotelId::None;
+    float moneyRwOfferCooldown = 0;
+    float moneyRwOfferForceShowCooldown = 0;
+    float upgradesBuyDelay = 0;
+    float minDistanceBetweenSpots = 3;
+    float vipComeDelay = 0;
+    float vipStayDuration = 0;
+    /// One tip bill of the VIP guest; the remote balance sets its value.
+    Price vipTips;
+    float tipsThrowRate = 0;
+    float sessionStartDelay = 30;
+    float betweenBoostersDelay = 60;
+    float transportOfferCooldown = 20;
+    float transportUseDuration = 60;
+
+    DESIGNER_FIELDS(id, moneyRwOfferCooldown, moneyRwOfferForceShowCooldown, upgradesBuyDelay, minDistanceBetweenSpots,
+                    vipComeDelay, vipStayDuration, vipTips, tipsThrowRate, sessionStartDelay, betweenBoostersDelay,
+                    transportOfferCooldown, transportUseDuration)
+};
+
+/// The offer part of the game data: the money-offer reward by level and each hotel's offer settings, of which the
+/// current hotel's are in use.
+class IngameOfferData {
+public:
+    /// What the money offer pays when no row of the table applies.
+    static constexpr float kFallbackReward = 60;
+
+    /// The first entry of that hotel, or none.
+    void SetCurrentHotelData(HotelId id);
+    const IngameOfferInfo* CurrentOffersInfo() const { return currentOfersInfo; }
+
+    /// Once at start-up: the reward table from the remote text, unless it reads as nothing, and the VIP tips by hotel
+    /// name.
+    void FillRemoteBalance(const engine::OrderedMap<std::string, int>& vipTips, std::string_view softOfferBalance);
+
+    /// The last row in table order whose level is not above `level`; a fresh copy.
+    Price GetCurrentOfferReward(int level) const;
+
+    const std::vector<RewardByLevel>& OfferRewardByLevel() const { return offerRewardByLevel; }
+    std::vector<IngameOfferInfo>& IngameOfferInfoByHotel() { return ingameOfferInfoByHotel; }
+
+private:
+    std::vector<RewardByLevel> offerRewardByLevel;
+    std::vector<IngameOfferInfo> ingameOfferInfoByHotel;
+    const IngameOfferInfo* currentOfersInfo = nullptr;
+
+    DESIGNER_FIELDS(offerRewardByLevel, ingameOfferInfoByHotel)
+};
