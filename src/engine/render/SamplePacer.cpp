@@ -18,6 +18,10 @@ constexpr int kLongestSettling = 16;
 
 int SamplePacer::Next(float frameSeconds) {
     if (wanted <= 0 || !(frameSeconds > 0) || frameSeconds > settings.stall) return Samples();
+    if (framesSeen < settings.warmUpFrames) {
+        ++framesSeen;
+        return Samples();
+    }
     average = average == 0 ? frameSeconds : average + (frameSeconds - average) * settings.smoothing;
     if (!reduced) {
         if (average <= settings.budget) return Samples();

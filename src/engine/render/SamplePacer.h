@@ -16,6 +16,8 @@ public:
         int settleFrames = 300;
         /// Frames longer than this are stalls (a load, a pause) and say nothing about the drawing.
         float stall = 0.25f;
+        /// The first frames load and bake, and say nothing about the drawing either.
+        int warmUpFrames = 30;
         /// How much of each new frame the running average takes.
         float smoothing = 1.0f / 16;
     };
@@ -36,6 +38,7 @@ private:
     bool logged = false;
     float average = 0;
     int framesWithin = 0;
+    int framesSeen = 0;
     /// Doubles each time multisampling has to go again, so that a machine near the budget does not keep switching.
     int settleFrames = 0;
 };

@@ -70,8 +70,10 @@ TEST(SamplePacer, WaitsLongerEachTimeItHasToDropAgain) {
     EXPECT_EQ(Frames(pacer, 400, kFast), kSamples);
 }
 
-TEST(SamplePacer, IgnoresStallsAndNonsenseTimes) {
+TEST(SamplePacer, IgnoresTheFirstFramesStallsAndNonsenseTimes) {
     SamplePacer pacer(kSamples);
+    // Loading and baking.
+    EXPECT_EQ(Frames(pacer, SamplePacer::Settings{}.warmUpFrames, 0.2f), kSamples);
     Frames(pacer, 30, kFast);
     for (const float seconds :
          {2.0f, 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
