@@ -10,6 +10,10 @@
 #include "characters/items/PileAnimationHandler.h"
 #include "characters/items/TargetAmountHolder.h"
 #include "characters/items/TransferAnimationHandler.h"
+#include "characters/money/Money.h"
+#include "characters/money/MoneyCollector.h"
+#include "characters/money/MoneyGiver.h"
+#include "characters/money/StackOfMoney.h"
 #include "engine/assets/TypeRegistry.h"
 
 void AddCharacterTypes(engine::TypeRegistry& types) {
@@ -17,4 +21,5 @@ void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
     types.Add<ItemToCarry, ItemsHolderBase, ItemsHoldersInteractionHandler, TransferAnimationHandler>();
     types.Add<CharacterItemsHolder, CharacterCarryHandler, TargetAmountHolder, PileAnimationHandler, PileSetupHelper>();
+    types.Add<Money, MoneyCollector, MoneyGiver, StackOfMoney>();
 }

@@ -34,8 +34,8 @@ public:
         TheSlot().owned = std::move(instance);
     }
 
-    /// With `instantiate`, a T made by its default constructor fills an empty slot first; a T without one is never
-    /// made here.
+    /// With `instantiate`, a T made by its default constructor fills an empty slot first; a T without one is
+    /// only ever registered by its owner.
     static engine::Ref<T> Get(bool instantiate = false) {
         if constexpr (std::is_default_constructible_v<T>) {
             if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
