@@ -18,9 +18,15 @@ children:
   Hotel: {HotelStandIn: {}}
 )";
 
+Sandbox::Files WithHotels(Sandbox::Files files) {
+    files.emplace_back("scenes/Hotel_1.yaml", kHotel);
+    files.emplace_back("scenes/Hotel_2.yaml", kHotel);
+    return files;
+}
+
 }  // namespace
 
-BootFixture::BootFixture() : sandbox({{"scenes/Hotel_1.yaml", kHotel}, {"scenes/Hotel_2.yaml", kHotel}}) {}
+BootFixture::BootFixture(const Sandbox::Files& files) : sandbox(WithHotels(files)) {}
 
 void BootFixture::Launch() {
     AddAllTypes(sandbox.Types());

@@ -11,7 +11,8 @@
 /// switching hotels and ending a run.
 class BootFixture : public testing::Test {
 protected:
-    BootFixture();
+    /// `files` are laid over the two hotels and the shipped assets.
+    explicit BootFixture(const Sandbox::Files& files = {});
 
     /// Launches the game and plays until the first hotel stands.
     void Launch();

@@ -6,6 +6,7 @@
 #include "core/session/HotelStandIn.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/time/TimerManager.h"
+#include "core/ui/UIController.h"
 #include "platform/SDKManager.h"
 #include "sdk/ADManager.h"
 #include "sdk/LumKit.h"
@@ -63,6 +64,34 @@ TEST_F(HotelsControllerTest, EveryLoadEndsWithTheGameRunning) {
     TimerManager::Instance().ChangeTimeScale(0);
     Switch("Hotel_2");
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+/// The first scene's interface root with a popup of its own.
+class HotelsControllerPopupTest : public BootFixture {
+protected:
+    HotelsControllerPopupTest()
+        : BootFixture(
+              {{"templates/test/Map.yaml", "UiRect: {}\nPopupBase: {popupType: MapPopup}\n"}, {"scenes/Boot.yaml", R"(
+children:
+  UIRoot:
+    use: ui/UIRoot
+    children:
+      Popups: {PopupManager: {popups: [{type: MapPopup, popup: test/Map}]}}
+  Boot: {Boot: {}}
+)"}}) {}
+};
+
+TEST_F(HotelsControllerPopupTest, LeavingAHotelClosesItsPopupsAndDropsTheWaitingOnes) {
+    Launch();
+    PopupManager& popups = UIController::Instance()->Popups();
+    popups.Show(PopupType::MapPopup);
+    popups.Show(PopupType::MapPopup);
+    sandbox.RunFrames(2);
+    ASSERT_EQ(popups.ActivePopups().size(), 1u);
+    ASSERT_EQ(popups.QueuedCount(), 1u);
+    Switch("Hotel_2");
+    EXPECT_TRUE(popups.ActivePopups().empty());
+    EXPECT_EQ(popups.QueuedCount(), 0u);
 }
 
 TEST_F(HotelsControllerTest, AutoSaveRunsOnRealTimeAndReachesTheDisk) {
