@@ -2,16 +2,19 @@
 
 #include "characters/input/Input2DListener.h"
 #include "core/data/GameData.h"
+#include "core/debug/Debug.h"
 #include "core/effects/VfxService.h"
 #include "core/money/Cost.h"
 #include "core/money/Price.h"
 #include "core/save/HotelId.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/HotelBase.h"
+#include "core/session/SessionSeams.h"
 #include "core/ui/UIController.h"
 #include "core/ui/UiSeams.h"
 #include "engine/camera/Camera.h"
 #include "platform/SDKManager.h"
+#include "sdk/LQManager.h"
 
 namespace {
 
@@ -24,7 +27,14 @@ bool& StartGameFlag() {
 
 bool GameSession::StartGame() { return StartGameFlag(); }
 
-void GameSession::OnDisable() { Unregister(); }
+void GameSession::OnEnable() {
+    LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke.Add(this, &GameSession::SecondVideoReward);
+}
+
+void GameSession::OnDisable() {
+    LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke.Remove(this, &GameSession::SecondVideoReward);
+    Unregister();
+}
 
 void GameSession::OnDestroy() { Unregister(); }
 
@@ -105,4 +115,20 @@ void GameSession::OnBeginTouch(Touch2DEvent /*touch*/) {
     } else if (QV::SDKManager::IsMiniVideoShowing()) {
         QV::SDKManager::HideMiniVideo();
     }
+}
+
+int GameSession::SecondVideoRewardFor(float offerReward) {
+    const float product = offerReward * kSecondVideoFactor;
+    return static_cast<int>(std::ceil(product));
+}
+
+void GameSession::SecondVideoReward() {
+    if (!gameData) {
+        Debug::LogError("A second video reward came before the session started", this);
+        return;
+    }
+    const int level = SessionSeams::AnalyticsLevel() ? SessionSeams::AnalyticsLevel()() : 0;
+    const int reward = SecondVideoRewardFor(gameData->ingameOfferData.GetCurrentOfferReward(level).value);
+    gameData->wallet->Accrue(Price(Currency::Dollar, static_cast<float>(reward)));
+    QV::SDKManager::ShowTips(fmt::format(fmt::runtime(kSecondVideoToast), reward));
 }

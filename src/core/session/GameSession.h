@@ -17,6 +17,11 @@ class Touch2DEvent;
 /// current hotel goes through it and marks the game data dirty, so that the next auto-save writes it.
 class GameSession : public engine::Behaviour, public IGameSession {
 public:
+    /// Of the current offer reward, paid for a play-again video.
+    static constexpr float kSecondVideoFactor = 1.2f;
+    static constexpr std::string_view kSecondVideoToast = "恭喜额外+{0}<sprite=0>";
+
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -48,9 +53,13 @@ public:
 
     /// From the first drag of the current session on.
     static bool StartGame();
+    /// Whole dollars: the single-precision product, rounded up.
+    static int SecondVideoRewardFor(float offerReward);
 
 private:
     void OnBeginTouch(Touch2DEvent touch);
+    /// The platform reports a play-again rewarded video.
+    void SecondVideoReward();
     void Unregister();
 
     GameData* gameData = nullptr;

@@ -3,6 +3,8 @@
 #include "core/money/Cost.h"
 #include "core/money/Price.h"
 #include "core/services/ServiceLocator.h"
+#include "platform/PlatformUiPort.h"
+#include "sdk/LQManager.h"
 
 namespace {
 
@@ -48,4 +50,20 @@ TEST_F(GameSessionTest, TheSessionIsRegisteredOnlyWhileItsHotelIsLoaded) {
     EXPECT_NE(&Session(), first);
     Controller().DeinitializeCurrentHotel();
     EXPECT_FALSE(ServiceLocator<GameSession>::Get());
+}
+
+TEST(GameSessionReward, ASecondVideoPaysTheOfferRewardAndAFifthRoundedUp) {
+    // single-precision: 100 x 1.2 lies just above 120
+    const std::pair<float, int> cases[] = {{60, 72}, {100, 121}, {55, 66}, {0, 0}};
+    for (const auto& [offer, paid] : cases) EXPECT_EQ(GameSession::SecondVideoRewardFor(offer), paid) << offer;
+}
+
+TEST_F(GameSessionTest, APlayAgainVideoCreditsTheWalletAndSaysSo) {
+    std::vector<std::string> toasts;
+    *QV::PlatformUiPort::showTips = [&](const std::string& tip) { toasts.push_back(tip); };
+    const int reward = GameSession::SecondVideoRewardFor(Data().ingameOfferData.GetCurrentOfferReward(0).value);
+    const float start = Dollars();
+    LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke();
+    EXPECT_EQ(Dollars(), start + static_cast<float>(reward));
+    EXPECT_EQ(toasts, std::vector<std::string>{"恭喜额外+" + std::to_string(reward) + "<sprite=0>"});
 }
