@@ -1,9 +1,12 @@
+#include "characters/input/Input2DListener.h"
 #include "core/boot/BootFixture.h"
 #include "core/data/GameData.h"
 #include "core/money/Cost.h"
 #include "core/money/Price.h"
 #include "core/services/ServiceLocator.h"
+#include "core/ui/UIController.h"
 #include "platform/PlatformUiPort.h"
+#include "platform/SDKManager.h"
 #include "sdk/LQManager.h"
 
 namespace {
@@ -66,4 +69,21 @@ TEST_F(GameSessionTest, APlayAgainVideoCreditsTheWalletAndSaysSo) {
     LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke();
     EXPECT_EQ(Dollars(), start + static_cast<float>(reward));
     EXPECT_EQ(toasts, std::vector<std::string>{"恭喜额外+" + std::to_string(reward) + "<sprite=0>"});
+}
+
+TEST_F(GameSessionTest, TheFirstDragHidesTheMiniVideoAndLaterOnesOnlyWhileItShows) {
+    Input2DListener& touch = *UIController::Instance()->InputManager()->Get<Input2DListener>();
+    const auto hidden = [&] { return Calls("CloseAd", "mini_video"); };
+    const int before = hidden();
+    EXPECT_FALSE(GameSession::StartGame());
+    touch.onBeginTouchMove(Touch2DEvent{});
+    EXPECT_TRUE(GameSession::StartGame());
+    EXPECT_EQ(hidden(), before + 1) << "hidden even when it was not showing";
+
+    touch.onBeginTouchMove(Touch2DEvent{});
+    EXPECT_EQ(hidden(), before + 1);
+    QV::SDKManager::ShowMiniVideo();
+    ASSERT_TRUE(sandbox.RunUntil([] { return QV::SDKManager::IsMiniVideoShowing(); }, 2));
+    touch.onBeginTouchMove(Touch2DEvent{});
+    EXPECT_EQ(hidden(), before + 2);
 }
