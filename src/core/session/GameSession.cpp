@@ -33,7 +33,6 @@ void GameSession::OnEnable() {
 
 void GameSession::OnDisable() {
     LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke.Remove(this, &GameSession::SecondVideoReward);
-    Unregister();
 }
 
 void GameSession::OnDestroy() { Unregister(); }

@@ -28,7 +28,8 @@ public:
     /// Once: registers the session, points the effects at it and has the hotel build itself. A second call does
     /// nothing.
     engine::Task<> Initialize(GameData* data);
-    /// Before the scene goes: the session is no longer the registered one.
+    /// Before the scene goes: the session is no longer the registered one. A session destroyed without it
+    /// unregisters itself.
     void Deinitialize();
 
     /// Credits the wallet and marks the saved data dirty.
