@@ -1,6 +1,7 @@
 #include "app/types/Types.h"
 #include "core/audio/SoundWrapper.h"
 #include "core/audio/SoundsManager.h"
+#include "core/boot/Boot.h"
 #include "core/effects/AutoDestroyable.h"
 #include "core/effects/AutoDisable.h"
 #include "core/effects/VibrationManager.h"
@@ -14,6 +15,7 @@
 #include "core/scene/TriggerForwarder.h"
 #include "core/scene/UW.h"
 #include "core/scene/WagSimpleAnim.h"
+#include "core/session/GameSession.h"
 #include "core/ui/Bubble.h"
 #include "core/ui/ButtonScaleBehaviour.h"
 #include "core/ui/ButtonSoundBehaviour.h"
@@ -42,4 +44,5 @@ void AddCoreTypes(engine::TypeRegistry& types) {
     types.Add<LocalizedText, SimpleButton, ButtonWithText, SwitchableButton, ExampleButton, MultiClickButton,
               Modules::UiKit::ButtonScaleBehaviour, ButtonSoundBehaviour>();
     types.Add<Tabs, TabBtn, TabContent, ListItem, BuyItem, Indicator, Bubble>();
+    types.Add<Boot, GameSession>();
 }

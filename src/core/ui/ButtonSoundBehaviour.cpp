@@ -22,5 +22,7 @@ void ButtonSoundBehaviour::Button_OnClick() {
     if (useSound) {
         if (const auto sounds = ServiceLocator<SoundService>::Get()) sounds->Play(clickSound);
     }
+    // buttons of the first scenes are made before the haptics service is
+    if (!vibration) vibration = ServiceLocator<VibrationService>::Get();
     if (useTaptics && vibration) vibration->PlayVibration(tapticType, 0);
 }
