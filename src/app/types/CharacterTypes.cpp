@@ -2,10 +2,14 @@
 #include "characters/animation/IsItemOnScreenChecker.h"
 #include "characters/animation/PlayerAnimator.h"
 #include "characters/camera/CameraController.h"
+#include "characters/guests/Customer.h"
+#include "characters/guests/CustomerAnimator.h"
+#include "characters/guests/CustomersController.h"
 #include "characters/input/Input2DListener.h"
 #include "engine/assets/TypeRegistry.h"
 
 void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<Input2DListener, CameraController>();
     types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
+    types.Add<Customer, CustomerAnimator, CustomersController>();
 }
