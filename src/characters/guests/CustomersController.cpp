@@ -103,9 +103,15 @@ void CustomersController::Events_OnEmit(const IEvent& record) {
     auto hall = std::ranges::find(customersByHall, hallway, &Hall::hallway);
     if (hall == customersByHall.end()) {
         const auto* tracked = dynamic_cast<const engine::Tracked*>(hallway);
-        customersByHall.push_back({hallway, tracked ? tracked->GetLifeline() : engine::Lifeline{}, {}});
+        if (!tracked) {
+            engine::Log::Error("A guest was served for a hall that is not a scene object; it is filed nowhere");
+            return;
+        }
+        customersByHall.push_back({hallway, tracked->GetLifeline(), {}});
         hall = customersByHall.end() - 1;
     }
+    // Guests removed by other hands than the leaving walk would otherwise pile up as empty handles.
+    std::erase(hall->customers, nullptr);
     hall->customers.push_back(served->customer);
 }
 

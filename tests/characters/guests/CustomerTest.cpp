@@ -58,6 +58,25 @@ TEST_F(GuestsTest, EachPoseSetsItsOwnFlagAndNoOther) {
     EXPECT_EQ(CustomerAnimator::GetParamType(10), "none");
 }
 
+TEST_F(GuestsTest, TheDebugFlagWritesEveryFlagOnceOnTheNextPhysicsStep) {
+    std::vector<std::string> lines;
+    engine::Log::Sink before;
+    before = engine::Log::SetSink([&](engine::Log::Level level, std::string_view text) {
+        if (const auto arrow = text.find("> "); text.find(":  ") != std::string_view::npos) {
+            lines.emplace_back(text.substr(arrow == std::string_view::npos ? 0 : arrow + 2));
+        } else if (before) {
+            before(level, text);
+        }
+    });
+    engine::Object& guest = sandbox.Spawn("use: characters/guests/Gent\nCustomerAnimator: {debug: true}");
+    guest.Get<CustomerAnimator>()->SetHasBoxes(true);
+    sandbox.RunFrames(4);
+    engine::Log::SetSink(before);
+    ASSERT_EQ(lines.size(), 10u) << "once";
+    EXPECT_EQ(lines[0], "isSleeping:  False");
+    EXPECT_EQ(lines[8], "hasBoxes:  True");
+}
+
 TEST_F(GuestsTest, TheBubbleChanceDecidesOnceWhetherAndWhenAGuestSpeaks) {
     struct Case {
         float probability;
