@@ -52,7 +52,7 @@ void Customer::Initialize(ICustomersSession& session) {
 void Customer::MakeBubble() {
     if (!engine::Template::Exists(kBubbleResource)) return;
     engine::Object& made = engine::Template(std::string(kBubbleResource)).Instantiate({.parent = &GetObject()});
-    made.SetLocalPosition({0, kBubbleHeight, 0});
+    made.SetLocalPosition(bubblePos);
     bubble = made.Get<ICustomerBubble>();
     if (bubble) {
         bubble->Hide();

@@ -18,8 +18,8 @@ public:
     /// The object whose first child is the hand point.
     static constexpr std::string_view kHandName = "ClientCan";
     static constexpr std::string_view kBubbleResource = "Bubble";
-    /// The local height of the bubble over the guest's feet.
-    static constexpr float kBubbleHeight = 3.52f;
+    /// Where a bubble made for the guest sits, over its head.
+    static inline const engine::Vec3 bubblePos{0, 3.52f, 0};
     /// The longest a guest takes to stand up: an animator that shows its walking state already would hold it for ever.
     static constexpr float kStandUpLimit = 1.0f;
     /// How far a guest steps into a toilet cubicle past its door, and back out.

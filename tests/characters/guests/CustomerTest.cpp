@@ -101,10 +101,19 @@ TEST_F(GuestsTest, ABubbleShowsFacingTheCameraAndHidesAfterItsDuration) {
     FakeBubble& bubble = *guest.GetObject().Find("Talk")->Get<FakeBubble>();
     guest.ShowBubble();
     EXPECT_TRUE(bubble.visible);
+    EXPECT_EQ(bubble.shown, 1);
     sandbox.Run(bubble.duration - 0.2f);
     EXPECT_TRUE(bubble.visible);
     sandbox.Run(0.3f);
     EXPECT_FALSE(bubble.visible);
+
+    Customer& plain = *sandbox.Spawn("use: Test/Handless").Get<Customer>();
+    plain.Initialize(*session);
+    const engine::Ref<FakeBubble> made = plain.GetObject().InChildren<FakeBubble>(engine::Search::IncludeInactive);
+    ASSERT_TRUE(made) << "a guest without a bubble of its own is given one";
+    EXPECT_EQ(made->GetObject().LocalPosition(), Customer::bubblePos);
+    plain.ShowBubble();
+    EXPECT_TRUE(made->visible);
 }
 
 TEST_F(GuestsTest, TheSpeedBoosterDoublesRegularGuestsOnlyAndReachesGuestsMadeDuringIt) {

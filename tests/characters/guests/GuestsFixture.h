@@ -145,6 +145,7 @@ protected:
          "use: characters/guests/Gent\nFakeMovement: {}\nchildren: {Talk: {FakeBubble: {}}}\n"},
         {"templates/Test/Handless.yaml", "NavAgent: {speed: 3}\nFakeMovement: {}\nCustomer: {}\n"},
         {"templates/Test/Broken.yaml", "NoSuchType: {}\n"},
+        {"templates/Bubble.yaml", "FakeBubble: {}\n"},
     };
 
     GuestsTest() {
