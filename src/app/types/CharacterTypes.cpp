@@ -6,10 +6,15 @@
 #include "characters/guests/CustomerAnimator.h"
 #include "characters/guests/CustomersController.h"
 #include "characters/input/Input2DListener.h"
+#include "characters/money/Money.h"
+#include "characters/money/MoneyCollector.h"
+#include "characters/money/MoneyGiver.h"
+#include "characters/money/StackOfMoney.h"
 #include "engine/assets/TypeRegistry.h"
 
 void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<Input2DListener, CameraController>();
     types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
     types.Add<Customer, CustomerAnimator, CustomersController>();
+    types.Add<Money, MoneyCollector, MoneyGiver, StackOfMoney>();
 }
