@@ -2,7 +2,9 @@
 
 #include "characters/camera/CameraController.h"
 #include "characters/guests/CustomerAnimator.h"
+#include "characters/money/BoosterUsedEvent.h"
 #include "core/events/GameEventSystem.h"
+#include "core/ui/Bubble.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/tween/Tweens.h"
 #include "progression/missions/DailyMissionController.h"
@@ -31,11 +33,12 @@ void Customer::Initialize(ICustomersSession& session) {
     if (!movement) movement = Get<ICustomerMovement>();
     if (movement) movement->Initialize(session.CustomersHotel());
 
-    if (!bubble) bubble = GetObject().InChildren<ICustomerBubble>(engine::Search::IncludeInactive);
+    if (!bubble) bubble = GetObject().InChildren<Bubble>(engine::Search::IncludeInactive);
     if (!bubble) MakeBubble();
     if (bubble) {
         const float roll = engine::Random::Range(kLeastPercent, kMostPercent);
-        bubbleTiming = roll < bubble->CustomShowProbability() ? engine::Random::Range(0, kBubbleTimings) : -1;
+        const float chance = bubble->GetBubbleContent().CustomShowProbability();
+        bubbleTiming = roll < chance ? engine::Random::Range(0, kBubbleTimings) : -1;
     }
 
     const engine::Ref<engine::NavAgent> agent = movement ? movement->Agent() : nullptr;
@@ -53,11 +56,10 @@ void Customer::MakeBubble() {
     if (!engine::Template::Exists(kBubbleResource)) return;
     engine::Object& made = engine::Template(std::string(kBubbleResource)).Instantiate({.parent = &GetObject()});
     made.SetLocalPosition(bubblePos);
-    bubble = made.Get<ICustomerBubble>();
-    if (bubble) {
-        bubble->Hide();
-    } else {
-        engine::Log::Error("The guest's bubble template has no bubble on it");
+    made.SetActive(false);
+    bubble = made.Get<Bubble>();
+    if (!bubble) {
+        engine::Log::Error("The guests' bubble template has no bubble on it");
         made.Destroy();
     }
 }
@@ -69,9 +71,9 @@ void Customer::SetSpeedRatio(float ratio) {
 }
 
 void Customer::Events_Listener(const IEvent& record) {
-    const auto* boost = dynamic_cast<const IGuestSpeedBoostRecord*>(&record);
-    if (!boost || !boost->IsGuestSpeedBoost()) return;
-    SetSpeedRatio(boost->WasUsed() ? kBoostedSpeedRatio : 1);
+    const auto* boost = record.As<BoosterUsedEvent>();
+    if (!boost || boost->limitedOfferType != TimeLimitedOfferType::CustomBoost) return;
+    SetSpeedRatio(boost->wasUsed ? kBoostedSpeedRatio : 1);
 }
 
 void Customer::ShowBubble() {
@@ -79,9 +81,9 @@ void Customer::ShowBubble() {
     const engine::Ref<CameraController> rig = CameraController::Instance();
     const engine::Ref<engine::Camera> camera = rig ? rig->Camera() : nullptr;
     if (!camera) return;
-    bubble->ShowGuestLine(*camera);
-    engine::Tweens::After(*this, bubble->CustomDialogDuration(), [this] {
-        if (bubble) bubble->Hide();
+    bubble->ShowBubbles(camera->GetObject(), true);
+    engine::Tweens::After(*this, bubble->GetBubbleContent().CustomDialogDuration(), [this] {
+        if (bubble) bubble->GetObject().SetActive(false);
     });
 }
 

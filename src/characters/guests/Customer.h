@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "progression/UpgradeEventType.h"
 
+class Bubble;
 class CustomerAnimator;
 class IEvent;
 
@@ -86,7 +87,7 @@ private:
     bool isVip = false;
 
     engine::Ref<engine::Object> handRoot;
-    engine::Ref<ICustomerBubble> bubble;
+    engine::Ref<Bubble> bubble;
     int bubbleTiming = -1;
     std::vector<CustomersController::CustomerDuty> dutySequence;
     float speed = 0;

@@ -7,6 +7,7 @@
 
 #include "characters/guests/Customer.h"
 #include "characters/guests/ServeCustomerCompleteEvent.h"
+#include "characters/money/BoosterUsedEvent.h"
 #include "core/events/GameEventSystem.h"
 #include "progression/RemoteData.h"
 
@@ -116,9 +117,9 @@ void CustomersController::Events_OnEmit(const IEvent& record) {
 }
 
 void CustomersController::Events_Listener(const IEvent& record) {
-    const auto* boost = dynamic_cast<const IGuestSpeedBoostRecord*>(&record);
-    if (!boost || !boost->IsGuestSpeedBoost()) return;
-    customerSpeedRatio = boost->WasUsed() ? Customer::kBoostedSpeedRatio : 1;
+    const auto* boost = record.As<BoosterUsedEvent>();
+    if (!boost || boost->limitedOfferType != TimeLimitedOfferType::CustomBoost) return;
+    customerSpeedRatio = boost->wasUsed ? Customer::kBoostedSpeedRatio : 1;
 }
 
 ICustomerHallway* CustomersController::GetHallwayForCustomer(const Customer& customer) const {

@@ -9,9 +9,8 @@ class GameEventSystem;
 class RemoteData;
 
 namespace engine {
-class Camera;
 class NavAgent;
-}  // namespace engine
+}
 
 /// The kinds of things carried about the hotel. Guests only tell the toilet's paper from the vending machine's cans.
 NAMED_ENUM(TransferableItemType, ToiletPaper = 0, Can = 1, DishSteak = 2, DishSalad = 3, Towel = 4, TowelSingle = 5,
@@ -31,21 +30,6 @@ public:
 
 protected:
     ~ICustomerMovement() = default;
-};
-
-/// A speech bubble over a guest's head.
-class ICustomerBubble {
-public:
-    /// Shows a random guest line, turned toward the camera.
-    virtual void ShowGuestLine(const engine::Camera& camera) = 0;
-    virtual void Hide() = 0;
-    /// Percent.
-    virtual float CustomShowProbability() const = 0;
-    /// Seconds.
-    virtual float CustomDialogDuration() const = 0;
-
-protected:
-    ~ICustomerBubble() = default;
 };
 
 /// A room of toilets or vending machines.
@@ -118,16 +102,4 @@ public:
 
 protected:
     ~ICustomersSession() = default;
-};
-
-/// The guest-speed booster's record on the bus, as guests read it.
-class IGuestSpeedBoostRecord {
-public:
-    /// Whether the record is about the guest-speed booster at all.
-    virtual bool IsGuestSpeedBoost() const = 0;
-    /// The booster started (true) or ended (false).
-    virtual bool WasUsed() const = 0;
-
-protected:
-    ~IGuestSpeedBoostRecord() = default;
 };

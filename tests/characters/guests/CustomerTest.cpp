@@ -79,48 +79,48 @@ TEST_F(GuestsTest, TheDebugFlagWritesEveryFlagOnceOnTheNextPhysicsStep) {
 
 TEST_F(GuestsTest, TheBubbleChanceDecidesOnceWhetherAndWhenAGuestSpeaks) {
     struct Case {
-        float probability;
+        const char* content;
         std::set<int> timings;
     };
-    for (const Case& each : {Case{1, {-1}}, Case{0, {-1}}, Case{101, {0, 1, 2}}}) {
+    for (const Case& each : {Case{"Test/Never", {-1}}, Case{"Test/Always", {0, 1, 2}}}) {
         std::set<int> seen;
         for (int i = 0; i < 60; ++i) {
-            engine::Object& guest = sandbox.Spawn("use: Test/Guest");
-            guest.Find("Talk")->Get<FakeBubble>()->probability = each.probability;
-            guest.Get<Customer>()->Initialize(*session);
-            seen.insert(guest.Get<Customer>()->BubbleTiming());
+            Customer& guest =
+                *sandbox
+                     .Spawn(fmt::format("use: Test/Guest\nchildren: {{Talk: {{Bubble: {{bubbleContent: {}}}}}}}",
+                                        each.content))
+                     .Get<Customer>();
+            guest.Initialize(*session);
+            seen.insert(guest.BubbleTiming());
         }
-        EXPECT_EQ(seen, each.timings) << each.probability;
+        EXPECT_EQ(seen, each.timings) << each.content;
     }
 }
 
-TEST_F(GuestsTest, ABubbleShowsFacingTheCameraAndHidesAfterItsDuration) {
-    engine::Object& player = engine::Object::Create("Player");
-    sandbox.Spawn("use: CameraRig").Get<CameraController>()->Initialize(player);
+TEST_F(GuestsTest, ABubbleShowsAndHidesAfterItsDurationAndAGuestWithoutOneIsGivenOne) {
+    MakeCamera();
     Customer& guest = NewGuest();
-    FakeBubble& bubble = *guest.GetObject().Find("Talk")->Get<FakeBubble>();
+    engine::Object& bubble = Talk(guest).GetObject();
     guest.ShowBubble();
-    EXPECT_TRUE(bubble.visible);
-    EXPECT_EQ(bubble.shown, 1);
-    sandbox.Run(bubble.duration - 0.2f);
-    EXPECT_TRUE(bubble.visible);
+    EXPECT_TRUE(bubble.IsActiveSelf());
+    sandbox.Run(1.8f);
+    EXPECT_TRUE(bubble.IsActiveSelf());
     sandbox.Run(0.3f);
-    EXPECT_FALSE(bubble.visible);
+    EXPECT_FALSE(bubble.IsActiveSelf());
 
     Customer& plain = *sandbox.Spawn("use: Test/Handless").Get<Customer>();
     plain.Initialize(*session);
-    const engine::Ref<FakeBubble> made = plain.GetObject().InChildren<FakeBubble>(engine::Search::IncludeInactive);
-    ASSERT_TRUE(made) << "a guest without a bubble of its own is given one";
+    const engine::Ref<Bubble> made = plain.GetObject().InChildren<Bubble>(engine::Search::IncludeInactive);
+    ASSERT_TRUE(made) << "made from the built-in template";
     EXPECT_EQ(made->GetObject().LocalPosition(), Customer::bubblePos);
-    plain.ShowBubble();
-    EXPECT_TRUE(made->visible);
+    EXPECT_FALSE(made->GetObject().IsActiveSelf()) << "hidden until the guest speaks";
 }
 
 TEST_F(GuestsTest, TheSpeedBoosterDoublesRegularGuestsOnlyAndReachesGuestsMadeDuringIt) {
     Customer& early = NewGuest();
     Customer& vip = NewVip();
     const float base = early.Movement()->Agent()->speed;
-    session->bus.Emit(SpeedBoost(true, false));
+    session->bus.Emit(SpeedBoost(true, TimeLimitedOfferType::IncomeBoost));
     EXPECT_EQ(early.Movement()->Agent()->speed, base) << "another booster";
 
     session->bus.Emit(SpeedBoost(true));

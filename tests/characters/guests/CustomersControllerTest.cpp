@@ -120,14 +120,12 @@ TEST_F(GuestsTest, ServedGuestsAreFiledUnderTheirHallUntilTheyLeave) {
 }
 
 TEST_F(GuestsTest, OnlyAGuestWhoseTimingIsTwoSpeaksAsItLeaves) {
-    engine::Object& player = engine::Object::Create("Player");
-    sandbox.Spawn("use: CameraRig").Get<CameraController>()->Initialize(player);
+    MakeCamera();
     std::map<int, int> spoken;
     for (int i = 0; i < 40; ++i) {
         Customer& guest = NewGuest(false);
-        const FakeBubble& bubble = *guest.GetObject().Find("Talk")->Get<FakeBubble>();
         controller->ReleaseCustomer(guest);
-        spoken[guest.BubbleTiming()] += bubble.shown;
+        spoken[guest.BubbleTiming()] += Talk(guest).GetObject().IsActiveSelf();
     }
     EXPECT_GT(spoken[2], 0);
     EXPECT_EQ(spoken[-1] + spoken[0] + spoken[1], 0);

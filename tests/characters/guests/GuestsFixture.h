@@ -8,7 +8,9 @@
 #include "characters/guests/CustomerAnimator.h"
 #include "characters/guests/CustomersController.h"
 #include "characters/guests/ServeCustomerCompleteEvent.h"
+#include "characters/money/BoosterUsedEvent.h"
 #include "core/events/GameEventSystem.h"
+#include "core/ui/Bubble.h"
 #include "engine/navigation/NavAgent.h"
 #include "progression/RemoteData.h"
 #include "support/Sandbox.h"
@@ -30,22 +32,6 @@ public:
 
     IHotelCameras* hotel = nullptr;
     std::vector<engine::Vec3> destinations;
-};
-
-class FakeBubble : public engine::Behaviour, public ICustomerBubble {
-public:
-    void ShowGuestLine(const engine::Camera&) override {
-        ++shown;
-        visible = true;
-    }
-    void Hide() override { visible = false; }
-    float CustomShowProbability() const override { return probability; }
-    float CustomDialogDuration() const override { return duration; }
-
-    float probability = 50;
-    float duration = 2;
-    int shown = 0;
-    bool visible = false;
 };
 
 /// A venue that takes guests while open, and notes whom.
@@ -126,31 +112,31 @@ public:
     RemoteData remote;
 };
 
-/// The guest-speed booster starting or ending.
-struct SpeedBoost : IEvent, IGuestSpeedBoostRecord {
-    explicit SpeedBoost(bool used, bool guests = true) : used(used), guests(guests) {}
-    bool IsGuestSpeedBoost() const override { return guests; }
-    bool WasUsed() const override { return used; }
-
-    bool used;
-    bool guests;
-};
+/// The guest-speed booster starting or ending, or another booster.
+inline BoosterUsedEvent SpeedBoost(bool used, TimeLimitedOfferType type = TimeLimitedOfferType::CustomBoost) {
+    return BoosterUsedEvent(type, {}, used);
+}
 
 /// A hotel with a session, a guests controller over test guests that walk at once, and no venues until a test adds
 /// them.
 class GuestsTest : public testing::Test {
 protected:
     static inline const Sandbox::Files kFiles = {
-        {"templates/Test/Guest.yaml",
-         "use: characters/guests/Gent\nFakeMovement: {}\nchildren: {Talk: {FakeBubble: {}}}\n"},
+        {"templates/Test/Guest.yaml", R"(
+use: characters/guests/Gent
+FakeMovement: {}
+children: {Talk: {use: Bubble, active: false, Bubble: {bubbleContent: Test/Chatty}}}
+)"},
         {"templates/Test/Handless.yaml", "NavAgent: {speed: 3}\nFakeMovement: {}\nCustomer: {}\n"},
         {"templates/Test/Broken.yaml", "NoSuchType: {}\n"},
-        {"templates/Bubble.yaml", "FakeBubble: {}\n"},
+        {"data/Test/Chatty.yaml", "customShowProbability: 50\ncustomDialogDuration: 2\ntextCustom: Hello\n"},
+        {"data/Test/Always.yaml", "customShowProbability: 101\ntextCustom: Hello\n"},
+        {"data/Test/Never.yaml", "customShowProbability: 1\ntextCustom: Hello\n"},
     };
 
     GuestsTest() {
         AddAllTypes(sandbox.Types());
-        sandbox.Types().Add<FakeMovement, FakeBubble, FakeHallway, FakeHotel, FakeSession>();
+        sandbox.Types().Add<FakeMovement, FakeHallway, FakeHotel, FakeSession>();
         engine::Object& root = engine::Object::Create("Hotel");
         hotel = &root.Add<FakeHotel>();
         session = &root.Add<FakeSession>();
@@ -187,6 +173,12 @@ protected:
     void Serve(Customer& customer) {
         FakeRoom room{hallway};
         session->bus.Emit(ServeCustomerCompleteEvent(ConciergeId::Reception_1, customer, &room, true, true));
+    }
+    /// The guest's own bubble.
+    static Bubble& Talk(Customer& customer) { return *customer.GetObject().Find("Talk")->Get<Bubble>(); }
+    void MakeCamera() {
+        engine::Object& player = engine::Object::Create("Player");
+        sandbox.Spawn("use: CameraRig").Get<CameraController>()->Initialize(player);
     }
     void SetChances(float chance) {
         RemoteData& remote = session->remote;
