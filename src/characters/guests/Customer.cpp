@@ -38,7 +38,7 @@ void Customer::Initialize(ICustomersSession& session) {
     if (bubble) {
         const float roll = engine::Random::Range(kLeastPercent, kMostPercent);
         const float chance = bubble->GetBubbleContent().CustomShowProbability();
-        bubbleTiming = roll < chance ? engine::Random::Range(0, kBubbleTimings) : -1;
+        bubbleTiming = roll < chance ? engine::Random::Range(0, kBubbleTimings) : kNeverSpeaks;
     }
 
     const engine::Ref<engine::NavAgent> agent = movement ? movement->Agent() : nullptr;

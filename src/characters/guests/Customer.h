@@ -31,7 +31,8 @@ public:
     /// Game seconds a guest stands happy before leaving a toilet.
     static constexpr float kToiletExitPause = 0.1f;
     static constexpr float kBoostedSpeedRatio = 2.0f;
-    /// The bubble timing of a guest who speaks as it leaves the hotel.
+    /// The bubble timings of a guest who never speaks, and of one who speaks as it leaves the hotel.
+    static constexpr int kNeverSpeaks = -1;
     static constexpr int kLeavingBubble = 2;
 
     void OnDestroy() override;
@@ -88,7 +89,7 @@ private:
 
     engine::Ref<engine::Object> handRoot;
     engine::Ref<Bubble> bubble;
-    int bubbleTiming = -1;
+    int bubbleTiming = kNeverSpeaks;
     std::vector<CustomersController::CustomerDuty> dutySequence;
     float speed = 0;
     float speedRatio = 1;
