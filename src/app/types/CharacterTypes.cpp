@@ -2,6 +2,9 @@
 #include "characters/animation/IsItemOnScreenChecker.h"
 #include "characters/animation/PlayerAnimator.h"
 #include "characters/camera/CameraController.h"
+#include "characters/guests/Customer.h"
+#include "characters/guests/CustomerAnimator.h"
+#include "characters/guests/CustomersController.h"
 #include "characters/input/Input2DListener.h"
 #include "characters/items/CharacterCarryHandler.h"
 #include "characters/items/CharacterItemsHolder.h"
@@ -21,5 +24,6 @@ void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
     types.Add<ItemToCarry, ItemsHolderBase, ItemsHoldersInteractionHandler, TransferAnimationHandler>();
     types.Add<CharacterItemsHolder, CharacterCarryHandler, TargetAmountHolder, PileAnimationHandler, PileSetupHelper>();
+    types.Add<Customer, CustomerAnimator, CustomersController>();
     types.Add<Money, MoneyCollector, MoneyGiver, StackOfMoney>();
 }
