@@ -3,9 +3,16 @@
 #include "characters/animation/PlayerAnimator.h"
 #include "characters/camera/CameraController.h"
 #include "characters/input/Input2DListener.h"
+#include "characters/movement/AIMovement.h"
+#include "characters/player/PlayerCarryingOnTransportHandler.h"
+#include "characters/player/PlayerCharacter.h"
+#include "characters/player/PlayerMovement.h"
+#include "characters/player/PlayerSkin.h"
 #include "engine/assets/TypeRegistry.h"
 
 void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<Input2DListener, CameraController>();
     types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
+    types.Add<PlayerCharacter, PlayerMovement, PlayerSkin, PlayerCarryingOnTransportHandler>();
+    types.Add<AIMovement>();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Static.h"
@@ -35,7 +36,10 @@ public:
 
     /// With `instantiate`, a T made by its default constructor fills an empty slot first.
     static engine::Ref<T> Get(bool instantiate = false) {
-        if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
+        // Only a service that can be made from nothing may be made here; the others must be registered.
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
+        }
         return TheSlot().service;
     }
 
