@@ -31,7 +31,12 @@ void PlayerCharacter::Initialize(IPlayerSession& newSession, engine::Ref<Input2D
     if (moneyCollector) moneyCollector->Initialize(true);
     if (carryHandler) carryHandler->Initialize(newSession, animator, movement);
     if (moneyGiver) moneyGiver->SetSession(newSession);
-    if (playerSkin) playerSkin->Initialize(newSession);
+    if (playerSkin) {
+        playerSkin->Initialize(newSession);
+        // The template's own skin places the stack too, or a ride mounted before any skin change would leave it.
+        if (playerSkin->PointsHandler() && carryHandler)
+            playerSkin->PointsHandler()->SetBoxesPoint(carryHandler->BoxesRoot());
+    }
     TrySwitchSkin();
     newSession.Events().Listener.Add(this, &PlayerCharacter::Events_Listener);
     listening = true;
