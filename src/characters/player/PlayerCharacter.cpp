@@ -16,6 +16,7 @@
 using engine::Search;
 
 void PlayerCharacter::Initialize(IPlayerSession& newSession, engine::Ref<Input2DListener> input) {
+    Deinitialize();
     session = &newSession;
     if (const auto* tracked = dynamic_cast<const engine::Tracked*>(&newSession)) {
         sessionLife = tracked->GetLifeline();

@@ -61,6 +61,10 @@ engine::Vec3 PlayerMovement::ToCameraHeading(engine::Vec3 wanted) const {
 
 void PlayerMovement::OnLateFrame() {
     if (!isInitialized || !controller) return;
+    // A rig that came after the player is taken once it is there.
+    if (!mainCamera) {
+        if (auto rig = CameraController::Instance()) mainCamera = rig->Camera();
+    }
     const float delta = engine::Time::Delta();
     direction += (ToCameraHeading(inDirection) - direction) * engine::Clamp01(rotationSpeed * delta);
     const engine::Vec3 fall = controller->IsGrounded() ? engine::Vec3{0} : -engine::kUp * (FallSpeed * kFallShare);
