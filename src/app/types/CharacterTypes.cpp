@@ -3,6 +3,10 @@
 #include "characters/animation/PlayerAnimator.h"
 #include "characters/camera/CameraController.h"
 #include "characters/input/Input2DListener.h"
+#include "characters/money/Money.h"
+#include "characters/money/MoneyCollector.h"
+#include "characters/money/MoneyGiver.h"
+#include "characters/money/StackOfMoney.h"
 #include "characters/movement/AIMovement.h"
 #include "characters/player/PlayerCarryingOnTransportHandler.h"
 #include "characters/player/PlayerCharacter.h"
@@ -13,6 +17,7 @@
 void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<Input2DListener, CameraController>();
     types.Add<BaseMovementAnimator, PlayerAnimator, IsItemOnScreenChecker>();
+    types.Add<Money, MoneyCollector, MoneyGiver, StackOfMoney>();
     types.Add<PlayerCharacter, PlayerMovement, PlayerSkin, PlayerCarryingOnTransportHandler>();
     types.Add<AIMovement>();
 }

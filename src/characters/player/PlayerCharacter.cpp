@@ -12,6 +12,7 @@
 #include "core/data/GameData.h"
 #include "core/events/GameEventSystem.h"
 #include "core/services/ServiceLocator.h"
+#include "core/session/IGameSession.h"
 
 using engine::Search;
 
@@ -23,15 +24,17 @@ void PlayerCharacter::Initialize(IPlayerSession& newSession, engine::Ref<Input2D
     } else {
         sessionLife = GetLifeline();
     }
-    moneyCollector = InChildren<IPlayerMoneyCollector>(Search::IncludeInactive);
-    moneyGiver = InChildren<IPlayerMoneyGiver>(Search::IncludeInactive);
     carryHandler = InChildren<IPlayerCarryHandler>(Search::IncludeInactive);
     const engine::Ref<PlayerAnimator> animator = playerSkin ? playerSkin->Animator() : engine::Ref<PlayerAnimator>{};
 
     if (movement) movement->Initialize(input, session, animator);
     if (moneyCollector) moneyCollector->Initialize(true);
     if (carryHandler) carryHandler->Initialize(newSession, animator, movement);
-    if (moneyGiver) moneyGiver->SetSession(newSession);
+    if (moneyGiver) {
+        // The session that the player gets is the hotel's game session.
+        moneyGiver->Initialize(
+            engine::Ref<engine::Tracked>(dynamic_cast<engine::Tracked*>(&newSession)).As<IGameSession>());
+    }
     if (playerSkin) {
         playerSkin->Initialize(newSession);
         // The template's own skin places the stack too, or a ride mounted before any skin change would leave it.
@@ -122,11 +125,11 @@ void PlayerCharacter::SetTransport(ICharacterTransport* ride) {
 void PlayerCharacter::SetWidthdrawVfx(bool isEnabled, engine::Ref<engine::Object> target) {
     const engine::Ref<SoundService> sounds = ServiceLocator<SoundService>::Get();
     if (isEnabled && target) {
-        if (moneyGiver) moneyGiver->SetTarget(target);
+        if (moneyGiver) moneyGiver->CreateMoneyVfx(target);
         // Owned by the player, so that the loop cannot outlive it.
         if (sounds) sounds->Play(SoundType::depositing_money, this);
         return;
     }
-    if (moneyGiver) moneyGiver->SetTarget({});
+    if (moneyGiver) moneyGiver->StopVfx();
     if (sounds) sounds->Stop(SoundType::depositing_money);
 }

@@ -2,14 +2,15 @@
 
 #include <string_view>
 
+#include "characters/money/IPlayerMark.h"
+#include "characters/money/MoneyCollector.h"
+#include "characters/money/MoneyGiver.h"
 #include "core/save/SavedEnums.h"
 #include "engine/Engine.h"
 
 class ICharacterTransport;
 class IEvent;
 class IPlayerCarryHandler;
-class IPlayerMoneyCollector;
-class IPlayerMoneyGiver;
 class IPlayerSession;
 class Input2DListener;
 class PlayerMovement;
@@ -17,13 +18,13 @@ class PlayerSkin;
 
 /// The root of the player: it wires the walker, the money and carrying parts and the skin, puts on the saved skin
 /// whenever it changes, and seats the player on a ride.
-class PlayerCharacter : public engine::Behaviour {
+class PlayerCharacter : public engine::Behaviour, public IPlayerMark {
 public:
     static constexpr std::string_view kAddress = "PlayerCharacter";
 
     void OnDestroy() override;
 
-    /// Once, right after the player was made; the money and carrying parts are found on the player's own objects.
+    /// Once, right after the player was made; the carrying part is found on the player's own objects.
     void Initialize(IPlayerSession& session, engine::Ref<Input2DListener> input);
     void Deinitialize();
     /// Null dismounts. The carried stack moves to the ride's point; a ride worn on the body hangs from the skin,
@@ -36,7 +37,7 @@ public:
 
     engine::Ref<PlayerSkin> GetPlayerSkin() const { return playerSkin; }
     engine::Ref<PlayerMovement> Movement() const { return movement; }
-    engine::Ref<IPlayerMoneyCollector> MoneyCollector() const { return moneyCollector; }
+    engine::Ref<::MoneyCollector> MoneyCollector() const { return moneyCollector; }
     /// Null while the player walks, or once the ride is gone.
     ICharacterTransport* Transport() const;
     /// The skin being loaded; None when no load is pending.
@@ -49,8 +50,8 @@ private:
 
     engine::Ref<PlayerMovement> movement;
     engine::Ref<PlayerSkin> playerSkin;
-    engine::Ref<IPlayerMoneyCollector> moneyCollector;
-    engine::Ref<IPlayerMoneyGiver> moneyGiver;
+    engine::Ref<::MoneyCollector> moneyCollector;
+    engine::Ref<MoneyGiver> moneyGiver;
     engine::Ref<IPlayerCarryHandler> carryHandler;
     engine::Ref<engine::Behaviour> transport;
     IPlayerSession* session = nullptr;
@@ -59,5 +60,5 @@ private:
     engine::Task<> switching;
     bool listening = false;
 
-    DESIGNER_FIELDS(movement, playerSkin)
+    DESIGNER_FIELDS(movement, moneyCollector, moneyGiver, playerSkin)
 };

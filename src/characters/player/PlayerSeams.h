@@ -40,26 +40,6 @@ protected:
     ~ICharacterTransport() = default;
 };
 
-/// The part of the player that picks up money from the floor; on the player's template.
-class IPlayerMoneyCollector {
-public:
-    virtual void Initialize(bool canCollect) = 0;
-
-protected:
-    ~IPlayerMoneyCollector() = default;
-};
-
-/// The part of the player that flies money into what it pays for; on the player's template.
-class IPlayerMoneyGiver {
-public:
-    virtual void SetSession(IPlayerSession& session) = 0;
-    /// Empty stops the flight.
-    virtual void SetTarget(engine::Ref<engine::Object> target) = 0;
-
-protected:
-    ~IPlayerMoneyGiver() = default;
-};
-
 /// The part of the player that carries a stack of items; on the player's template.
 class IPlayerCarryHandler {
 public:

@@ -34,9 +34,9 @@ public:
         TheSlot().owned = std::move(instance);
     }
 
-    /// With `instantiate`, a T made by its default constructor fills an empty slot first.
+    /// With `instantiate`, a T made by its default constructor fills an empty slot first; a T without one is
+    /// only ever registered by its owner.
     static engine::Ref<T> Get(bool instantiate = false) {
-        // Only a service that can be made from nothing may be made here; the others must be registered.
         if constexpr (std::is_default_constructible_v<T>) {
             if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
         }
