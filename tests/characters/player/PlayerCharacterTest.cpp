@@ -80,6 +80,13 @@ TEST_F(PlayerCharacterTest, PutsOnTheSavedSkinInPlaceOfTheTemplatesOwn) {
     EXPECT_GT(SkinAnimator().GetFloat("Speed"), 1);
 }
 
+TEST_F(PlayerCharacterTest, ItsCollectorPicksUpMoneyAsThePlayers) {
+    Start();
+    ASSERT_TRUE(Character().MoneyCollector());
+    EXPECT_TRUE(Character().MoneyCollector()->IsCanCollect());
+    EXPECT_TRUE(Character().MoneyCollector()->IsPlayer());
+}
+
 TEST_F(PlayerCharacterTest, KeepsItsSkinWhenTheSavedNumberNamesNone) {
     Start();
     const engine::Ref<PlayerSkin> own = Character().GetPlayerSkin();
