@@ -17,6 +17,11 @@
 #include "characters/money/MoneyCollector.h"
 #include "characters/money/MoneyGiver.h"
 #include "characters/money/StackOfMoney.h"
+#include "characters/movement/AIMovement.h"
+#include "characters/player/PlayerCarryingOnTransportHandler.h"
+#include "characters/player/PlayerCharacter.h"
+#include "characters/player/PlayerMovement.h"
+#include "characters/player/PlayerSkin.h"
 #include "engine/assets/TypeRegistry.h"
 
 void AddCharacterTypes(engine::TypeRegistry& types) {
@@ -26,4 +31,6 @@ void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<CharacterItemsHolder, CharacterCarryHandler, TargetAmountHolder, PileAnimationHandler, PileSetupHelper>();
     types.Add<Customer, CustomerAnimator, CustomersController>();
     types.Add<Money, MoneyCollector, MoneyGiver, StackOfMoney>();
+    types.Add<PlayerCharacter, PlayerMovement, PlayerSkin, PlayerCarryingOnTransportHandler>();
+    types.Add<AIMovement>();
 }
