@@ -101,7 +101,7 @@ public:
     ICustomerRestingRoom* firezone = nullptr;
 };
 
-class FakeSession : public engine::Behaviour, public ICustomersSession {
+class FakeGuestSession : public engine::Behaviour, public ICustomersSession {
 public:
     GameEventSystem& Events() override { return bus; }
     ICustomersHotel* CustomersHotel() const override { return hotel; }
@@ -136,10 +136,10 @@ children: {Talk: {use: Bubble, active: false, Bubble: {bubbleContent: Test/Chatt
 
     GuestsTest() {
         AddAllTypes(sandbox.Types());
-        sandbox.Types().Add<FakeMovement, FakeHallway, FakeHotel, FakeSession>();
+        sandbox.Types().Add<FakeMovement, FakeHallway, FakeHotel, FakeGuestSession>();
         engine::Object& root = engine::Object::Create("Hotel");
         hotel = &root.Add<FakeHotel>();
-        session = &root.Add<FakeSession>();
+        session = &root.Add<FakeGuestSession>();
         session->hotel = hotel;
         controller = &sandbox.Spawn("CustomersController: {customerReferences: [Test/Guest]}", &root)
                           .Get<CustomersController>()
@@ -189,7 +189,7 @@ children: {Talk: {use: Bubble, active: false, Bubble: {bubbleContent: Test/Chatt
 
     Sandbox sandbox{kFiles};
     FakeHotel* hotel = nullptr;
-    FakeSession* session = nullptr;
+    FakeGuestSession* session = nullptr;
     CustomersController* controller = nullptr;
     FakeHallway* hallway = nullptr;
     FakeCabins toilets, vending;

@@ -54,7 +54,7 @@ protected:
         return ride;
     }
 
-    FakeSession session;
+    FakePlayerSession session;
     FakeCarry* carry = nullptr;
 };
 

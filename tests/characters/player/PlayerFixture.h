@@ -14,9 +14,9 @@
 #include "support/Sandbox.h"
 
 /// A hotel session with nothing in it but the saved record and the bus.
-class FakeSession : public engine::Tracked, public IPlayerSession {
+class FakePlayerSession : public engine::Tracked, public IPlayerSession {
 public:
-    FakeSession() { data.savedGameData = &saved; }
+    FakePlayerSession() { data.savedGameData = &saved; }
 
     GameData& Data() const override { return data; }
     GameEventSystem& Events() const override { return events; }
