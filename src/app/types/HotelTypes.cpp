@@ -1,4 +1,5 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "hotel/Hotel.h"
 
-void AddHotelTypes(engine::TypeRegistry& /*types*/) {}
+void AddHotelTypes(engine::TypeRegistry& types) { types.Add<Hotel>(); }
