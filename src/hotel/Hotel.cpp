@@ -11,6 +11,7 @@
 #include "hotel/money/IBill.h"
 #include "hotel/parts/IHotelSession.h"
 #include "hotel/parts/ILevelReached.h"
+#include "hotel/reception/Reception.h"
 #include "progression/missions/DailyMissionController.h"
 
 namespace {

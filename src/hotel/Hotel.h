@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavSurface.h"
+#include "hotel/parts/ICustomersController.h"
 #include "hotel/parts/ICustomizator.h"
 #include "hotel/parts/IHotelPart.h"
 #include "hotel/parts/IPlayerCharacter.h"
@@ -22,6 +23,7 @@ class IEvent;
 class IHotelSession;
 class IMoneyPile;
 class Price;
+class Reception;
 enum class MoneySourceTarget;
 
 /// The root of a hotel scene. It builds the hotel in one fixed order for the session, keeps the walkable surface in
@@ -58,6 +60,8 @@ public:
     engine::Ref<engine::Camera> WorldCamera() const { return worldCamera; }
     engine::Ref<engine::Camera> RoomUpgradeCamera() const { return roomUpgradeCamera; }
     engine::Ref<ITutorial> Tutorial() const { return tutorial; }
+    engine::Ref<Reception> GetReception() const { return reseption; }
+    engine::Ref<ICustomersController> CustomersController() const { return customersController; }
     engine::Ref<IRooms> Rooms() const { return rooms; }
     engine::Ref<IPlayerCharacter> PlayerCharacter() const { return playerCharacter; }
     engine::Ref<engine::Object> PlayerObject() const { return playerObject; }
@@ -80,7 +84,7 @@ private:
 
     HotelId id = HotelId::None;
     engine::Ref<engine::Object> spawnPlayerPosition;
-    engine::Ref<IHotelPart> reseption;
+    engine::Ref<Reception> reseption;
     std::vector<engine::Ref<IHotelPart>> storages;
     engine::Ref<IHotelPart> parking;
     engine::Ref<IHotelPart> bar;
@@ -88,7 +92,7 @@ private:
     engine::Ref<IHotelPart> restaurant;
     engine::Ref<IRestingVenue> pool;
     engine::Ref<IRestingVenue> firezone;
-    engine::Ref<IHotelPart> customersController;
+    engine::Ref<ICustomersController> customersController;
     engine::Ref<engine::Object> mainEntrance;
     engine::Ref<engine::Object> tutorialEntrance;
     engine::Ref<IHotelPart> cleanerManager;

@@ -25,11 +25,11 @@ TEST_F(HotelBuildTest, BuildsEveryWiredPieceInItsFixedOrder) {
     Build(R"(
 Hotel: {id: Hotel_1, customersController: Guests, visualUnlockHandler: Shows, offersController: Offers,
         customizator: Design, tutorial: Tutorial, cleanerManager: Cleaning, supplyManager: Supply,
-        storages: [Store_1, Store_2], reseption: Desk, parking: Parking, elevator: Lift, restaurant: Food,
+        storages: [Store_1, Store_2], parking: Parking, elevator: Lift, restaurant: Food,
         pool: Pool, firezone: Fire, bar: Bar, inAppsShowController: Shop, spawnPlayerPosition: Spawn}
 children:
   Spawn: {at: [3, 0, 4]}
-  Guests: {TestPart: {name: guests}}
+  Guests: {TestGuests: {}}
   Shows: {TestPart: {name: shows}}
   Offers: {TestPart: {name: offers}}
   Design: {TestCustomizator: {}}
@@ -38,7 +38,6 @@ children:
   Supply: {TestPart: {name: supply}}
   Store_1: {TestPart: {name: store 1}}
   Store_2: {TestPart: {name: store 2}}
-  Desk: {TestPart: {name: reception}}
   Parking: {TestPart: {name: parking}}
   Lift: {TestPart: {name: elevator}}
   Food: {TestPart: {name: restaurant}}
@@ -50,9 +49,9 @@ children:
   Lamp: {BaseObject: {id: Lamp}, TestUpgrader: {}}
 )");
     EXPECT_THAT(BuildLog(),
-                ElementsAre("player", "cleaning", "rooms", "shows", "guests", "supply", "store 1", "store 2",
-                            "reception", "parking", "elevator", "restaurant", "pool", "fire", "bar", "customizator",
-                            "tutorial", "funnel", "limits Lamp", "offers", "design 0", "shop"));
+                ElementsAre("player", "cleaning", "rooms", "shows", "guests", "supply", "store 1", "store 2", "parking",
+                            "elevator", "restaurant", "pool", "fire", "bar", "customizator", "tutorial", "funnel",
+                            "limits Lamp", "offers", "design 0", "shop"));
 }
 
 TEST_F(HotelBuildTest, EnteringANewHotelRecordsItAsUnlocked) {

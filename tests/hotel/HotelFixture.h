@@ -14,8 +14,11 @@
 #include "hotel/money/IBill.h"
 #include "hotel/money/IMoneyPile.h"
 #include "hotel/money/MoneySources.h"
+#include "hotel/parts/IApartment.h"
+#include "hotel/parts/ICustomer.h"
 #include "hotel/parts/IHotelSession.h"
 #include "hotel/parts/ILevelReached.h"
+#include "hotel/parts/IReceptionReports.h"
 #include "sdk/LumKitGameConfig.h"
 #include "support/Sandbox.h"
 
@@ -44,16 +47,35 @@ public:
 };
 
 /// A pile of `cells` cells: full once that many bills lie on it.
-class TestPile : public IMoneyPile {
+class TestPile : public engine::Behaviour, public IMoneyPile {
 public:
     explicit TestPile(int cells = 100) : cells(cells) {}
+    void Initialize(engine::Ref<IHotelSession> /*session*/) override { initialized = true; }
+    void SetPlacement(MoneySourceTarget value) override { placement = value; }
     bool IsFull() const override { return std::ssize(bills) >= cells; }
-    void Add(const Price& money) override { hidden.push_back(money.value); }
-    void AddBill(IBill& bill) override { bills.push_back(dynamic_cast<TestBill*>(&bill)->worth); }
+    void Add(const Price& money) override {
+        hidden.push_back(money.value);
+        Changed(money.value);
+    }
+    void AddBill(IBill& bill) override {
+        bills.push_back(dynamic_cast<TestBill*>(&bill)->worth);
+        Changed(bills.back());
+    }
+    engine::Event<float>& AmountChanged() override { return amountChanged; }
 
     int cells;
     std::vector<float> bills;
     std::vector<float> hidden;
+    float total = 0;
+    bool initialized = false;
+    MoneySourceTarget placement{};
+    engine::Event<float> amountChanged;
+
+private:
+    void Changed(float value) {
+        total += value;
+        amountChanged(total);
+    }
 };
 
 class TestPlayer : public engine::Behaviour, public IPlayerCharacter {
@@ -73,10 +95,15 @@ public:
     DESIGNER_FIELDS(name)
 };
 
+class TestRoom;
+
+/// The rooms below it, in order.
 class TestRooms : public engine::Behaviour, public IRooms {
 public:
     void Initialize(engine::Ref<IHotelSession> /*session*/) override { BuildLog().push_back("rooms"); }
     void Deinitialize() override { BuildLog().push_back("-rooms"); }
+    engine::Ref<IApartment> GetFreeApartment() const override;
+    engine::Ref<IApartment> GetUncleanApartment() const override;
 };
 
 class TestVenue : public engine::Behaviour, public IRestingVenue {
@@ -124,9 +151,104 @@ public:
     DESIGNER_FIELDS(level)
 };
 
+/// A guest that arrives wherever it is sent on the next frame.
+class TestGuest : public engine::Behaviour, public ICustomer {
+public:
+    void SetDestination(engine::Vec3 position) override {
+        goals.push_back(position);
+        goalTimes.push_back(static_cast<float>(engine::Time::RealNow()));
+        GetObject().SetPosition(position);
+    }
+    engine::Task<> WaitStopped() override { co_await engine::NextFrame(); }
+    void SetTopSpeed(float speed) override { topSpeed = speed; }
+    int BubbleTiming() const override { return -1; }
+    void ShowBubble() override {}
+    engine::Task<> MoveToApartment(engine::Vec3 position, engine::Vec3 /*direction*/) override {
+        GetObject().SetPosition(position);
+        co_await engine::NextFrame();
+    }
+    engine::Task<> StandUpFromBed() override { co_await engine::NextFrame(); }
+    engine::Vec3 GuestPosition() const override { return Position(); }
+
+    std::vector<engine::Vec3> goals;
+    std::vector<float> goalTimes;
+    float topSpeed = 0;
+};
+
+class TestGuests : public engine::Behaviour, public ICustomersController {
+public:
+    void Initialize(engine::Ref<IHotelSession> /*session*/) override { BuildLog().push_back("guests"); }
+    void Deinitialize() override { BuildLog().push_back("-guests"); }
+    engine::Task<engine::Ref<ICustomer>> CreateCustomer(engine::Object* parent, engine::Vec3 position,
+                                                        bool /*fillDuties*/) override {
+        engine::Object& guest = engine::Object::Create(fmt::format("Guest_{}", ++created), parent);
+        guest.SetPosition(position);
+        starts.push_back(position);
+        co_return engine::Ref<ICustomer>(guest.Add<TestGuest>());
+    }
+    void ReleaseCustomerFromRoom(engine::Ref<ICustomer> /*customer*/) override { ++released; }
+
+    int created = 0;
+    int released = 0;
+    std::vector<engine::Vec3> starts;
+};
+
+/// A room whose state reads as a word.
+class TestRoom : public engine::Behaviour, public IApartment {
+public:
+    void SetReserved() override { Set("Reserved"); }
+    void SetBusy() override { Set("Busy"); }
+    void SetDitry() override { Set("Dirty"); }
+    void ForceSetClean() override { Set("Free"); }
+    int Level() const override { return 1; }
+    engine::Vec3 BedPosition() const override { return Position(); }
+    engine::Vec3 BedEnterDirection() const override { return engine::kForward; }
+    void Set(std::string value) {
+        state = value;
+        history.push_back(std::move(value));
+    }
+
+    std::string state = "Free";
+    std::vector<std::string> history;
+    DESIGNER_FIELDS(state)
+};
+
+inline engine::Ref<IApartment> TestRooms::GetFreeApartment() const {
+    for (const auto& room : AllInChildren<TestRoom>()) {
+        if (room->state == "Free") return engine::Ref<IApartment>(room);
+    }
+    return {};
+}
+inline engine::Ref<IApartment> TestRooms::GetUncleanApartment() const {
+    for (const auto& room : AllInChildren<TestRoom>()) {
+        if (room->state == "Dirty" || room->state == "Cleaning") return engine::Ref<IApartment>(room);
+    }
+    return {};
+}
+
+/// The reception's records of other subjects, as words.
+class TestReports : public IReceptionReports {
+public:
+    void ZoneState(bool isAlertActive, bool player) override {
+        log.push_back(isAlertActive ? "alert" : player ? "served by player" : "served by staff");
+    }
+    void ServeCustomerComplete(ConciergeId desk, engine::Ref<ICustomer> /*customer*/, engine::Ref<IApartment> /*room*/,
+                               bool wasServedByPlayer, bool hasEmptyRooms) override {
+        log.push_back(fmt::format("complete {} player {} rooms left {}", engine::EnumName(desk), wasServedByPlayer,
+                                  hasEmptyRooms));
+    }
+    void CustomerLeaveRoom(engine::Ref<ICustomer> /*customer*/, engine::Ref<IApartment> /*room*/) override {
+        log.push_back("left room");
+    }
+
+    std::vector<std::string> log;
+};
+
 /// A hotel scene's session over a small game data asset.
 class TestSession : public engine::Tracked, public IHotelSession, public IGameSession {
 public:
+    IReceptionReports* ReceptionReports() override { return &reports; }
+    TestReports reports;
     GameData& Data() const override { return *data; }
     GameEventSystem& EventBus() override { return events; }
     IGameSession& AsGameSession() override { return *this; }
@@ -165,7 +287,7 @@ ingameOfferData:
 Hotel: {id: Hotel_1, customersController: Guests, visualUnlockHandler: Shows, offersController: Offers,
         customizator: Design, tutorial: Tutorial}
 children:
-  Guests: {TestPart: {name: guests}}
+  Guests: {TestGuests: {}}
   Shows: {TestPart: {name: shows}}
   Offers: {TestPart: {name: offers}}
   Design: {TestCustomizator: {}}
@@ -176,7 +298,7 @@ children:
         AddAllTypes(sandbox.Types());
         sandbox.Types()
             .Add<TestBill, TestPlayer, TestPart, TestRooms, TestVenue, TestCustomizator, TestTutorial, TestUpgrader,
-                 BaseObject>();
+                 BaseObject, TestPile, TestGuest, TestGuests, TestRoom>();
         BuildLog().clear();
         LumKitGameConfig config;
         config.pricesBalance = config.customBalance = config.softOfferBalance = "null";
@@ -205,6 +327,7 @@ private:
     static Sandbox::Files WithTemplates(Sandbox::Files files) {
         files.emplace_back("templates/PlayerCharacter.yaml", "TestPlayer: {}");
         files.emplace_back("templates/Dollar.yaml", "TestBill: {}");
+        files.emplace_back("templates/CustomerIndicator.yaml", "Indicator: {}");
         return files;
     }
 };

@@ -1,5 +1,8 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "hotel/Hotel.h"
+#include "hotel/reception/Concierge.h"
+#include "hotel/reception/Reception.h"
+#include "hotel/reception/ReceptionZone.h"
 
-void AddHotelTypes(engine::TypeRegistry& types) { types.Add<Hotel>(); }
+void AddHotelTypes(engine::TypeRegistry& types) { types.Add<Hotel, Reception, Concierge, ReceptionZone>(); }
