@@ -92,6 +92,22 @@ TEST_F(HotelBuildTest, BuildsTheWalkableSurfaceBeforeTheGuestsArrive) {
     EXPECT_NE(hotel.InChildren<engine::NavSurface>()->Mesh(), nullptr);
 }
 
+TEST_F(HotelBuildTest, OnlyAnUnlockRebuildsTheWalkableSurface) {
+    Hotel& hotel = Build(
+        std::string(kBareHotel)
+            .replace(std::string(kBareHotel).find("tutorial: Tutorial"), 18, "tutorial: Tutorial, navMesh: Floor") +
+        "  Floor: {NavSurface: {}}\n");
+    const engine::NavMesh& mesh = *hotel.InChildren<engine::NavSurface>()->Mesh();
+    ASSERT_TRUE(mesh.IsEmpty());
+    sandbox.Spawn("WalkableArea: {size: [10, 10]}", &hotel.GetObject());
+
+    session.events.Emit(TestLevelReached(2));
+    sandbox.Run(1);
+    EXPECT_TRUE(mesh.IsEmpty());
+    session.events.Emit(TestLevelReached(1));
+    EXPECT_TRUE(sandbox.RunUntil([&] { return !mesh.IsEmpty(); }, 2));
+}
+
 TEST_F(HotelBuildTest, TakingTheHotelDownUndoesItsPieces) {
     Hotel& hotel = Build();
     BuildLog().clear();
