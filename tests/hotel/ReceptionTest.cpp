@@ -164,6 +164,18 @@ TEST_F(ReceptionTest, AStaffReceptionistOfTheSameDeskIsChosenBeforeThePlayer) {
     EXPECT_TRUE(player->IsFree());
 }
 
+TEST_F(ReceptionTest, TwoFreeReceptionistsAndTwoFreeRoomsStartServesOnConsecutiveFrames) {
+    Open(2);
+    reception->AddConcierge(ConciergeId::Reception_2);
+    PlayerSteps(true);
+    sandbox.RunFrames(1);
+    EXPECT_EQ(Room(1).state, "Reserved");  // one serve a frame
+    EXPECT_EQ(Room(2).state, "Free");
+    sandbox.RunFrames(1);
+    EXPECT_EQ(Room(2).state, "Reserved");
+    EXPECT_FALSE(reception->GetFreeConcierge());
+}
+
 TEST_F(ReceptionTest, StoredPileMoneyIsLaidBackOrDroppedBelowOne) {
     struct Case {
         float stored;
