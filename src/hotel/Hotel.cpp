@@ -11,6 +11,7 @@
 #include "hotel/money/IBill.h"
 #include "hotel/parts/IHotelSession.h"
 #include "hotel/parts/ILevelReached.h"
+#include "hotel/parts/IUnlocker.h"
 #include "hotel/reception/Reception.h"
 #include "progression/missions/DailyMissionController.h"
 
@@ -142,6 +143,12 @@ void Hotel::UnlockAll() {
     for (auto& [upgraderId, upgrader] : upgradesById) {
         if (upgrader) upgrader->ForceFullUpgrade();
     }
+}
+
+void Hotel::UnlockStend(const std::string& stendId) {
+    const auto stend = std::ranges::find_if(stends, [&](const auto& s) { return s && s->Id() == stendId; });
+    if (stend == stends.end()) return;
+    if (const engine::Ref<IUnlocker> unlocker = (*stend)->GetObject().Get<IUnlocker>()) unlocker->Unlock();
 }
 
 engine::OrderedMap<std::string, engine::Ref<IUpgrader>> Hotel::GetUpgradesById(

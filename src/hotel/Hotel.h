@@ -18,6 +18,7 @@
 #include "hotel/parts/ITutorial.h"
 #include "hotel/parts/IUpgrader.h"
 
+class BaseObject;
 class IBill;
 class IEvent;
 class IHotelSession;
@@ -51,6 +52,8 @@ public:
 
     /// Every upgrader at its last level; for the debug panel.
     void UnlockAll();
+    /// Opens the first stand of `stends` with that id; nothing when there is none.
+    void UnlockStend(const std::string& stendId);
     /// The upgraders with these ids, in registration order.
     engine::OrderedMap<std::string, engine::Ref<IUpgrader>> GetUpgradesById(const std::vector<std::string>& ids) const;
 
@@ -67,6 +70,8 @@ public:
     engine::Ref<engine::Object> PlayerObject() const { return playerObject; }
     const engine::OrderedMap<std::string, engine::Ref<IUpgrader>>& UpgradesById() const { return upgradesById; }
     bool WasInitialized() const { return wasInitialized; }
+    /// Stands that UnlockStend can open; the hotel adds none itself.
+    std::vector<engine::Ref<BaseObject>>& Stends() { return stends; }
 
 private:
     static constexpr std::string_view kPlayerAddress = "PlayerCharacter";
@@ -109,6 +114,7 @@ private:
     engine::OrderedMap<std::string, engine::Ref<IUpgrader>> upgradesById;
     engine::Ref<IHotelPart> tutorialEvents;
     engine::Ref<IRooms> rooms;
+    std::vector<engine::Ref<BaseObject>> stends;
     engine::Ref<IPlayerCharacter> playerCharacter;
     engine::Ref<engine::Object> playerObject;
     engine::Ref<IHotelSession> gameSession;

@@ -72,6 +72,11 @@ TEST_F(HotelBuildTest, RegistersUpgradersByIdAndStopsAtADuplicate) {
     EXPECT_EQ(hotel.GetUpgradesById({"Sofa", "Chair"}).size(), 1u);
     hotel.UnlockAll();
     EXPECT_EQ(hotel.UpgradesById().at("Lamp")->Level(), 99);
+    engine::Object& kiosk = sandbox.Spawn("TestStand: {id: Kiosk}", &hotel.GetObject());
+    hotel.Stends().emplace_back(*kiosk.Get<TestStand>());
+    hotel.UnlockStend("Lamp");
+    hotel.UnlockStend("Kiosk");
+    EXPECT_EQ(kiosk.Get<TestStand>()->unlocks, 1);
 
     ExpectError("Two upgraders have the id \"Lamp\"");
     Hotel& twice =

@@ -19,6 +19,7 @@
 #include "hotel/parts/IHotelSession.h"
 #include "hotel/parts/ILevelReached.h"
 #include "hotel/parts/IReceptionReports.h"
+#include "hotel/parts/IUnlocker.h"
 #include "sdk/LumKitGameConfig.h"
 #include "support/Sandbox.h"
 
@@ -244,6 +245,12 @@ public:
     std::vector<std::string> log;
 };
 
+class TestStand : public BaseObject, public IUnlocker {
+public:
+    void Unlock() override { ++unlocks; }
+    int unlocks = 0;
+};
+
 /// A hotel scene's session over a small game data asset.
 class TestSession : public engine::Tracked, public IHotelSession, public IGameSession {
 public:
@@ -298,7 +305,7 @@ children:
         AddAllTypes(sandbox.Types());
         sandbox.Types()
             .Add<TestBill, TestPlayer, TestPart, TestRooms, TestVenue, TestCustomizator, TestTutorial, TestUpgrader,
-                 BaseObject, TestPile, TestGuest, TestGuests, TestRoom>();
+                 BaseObject, TestPile, TestGuest, TestGuests, TestRoom, TestStand>();
         BuildLog().clear();
         LumKitGameConfig config;
         config.pricesBalance = config.customBalance = config.softOfferBalance = "null";
