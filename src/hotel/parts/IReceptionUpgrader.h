@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "hotel/parts/IUpgrader.h"
+
+class Cost;
+class Reception;
+
+/// Hires receptionists: level k means receptionists 1 to k are hired, and each level it reaches, replayed at load or
+/// bought, calls Reception::AddConcierge with that desk.
+class IReceptionUpgrader : public IUpgrader {
+public:
+    virtual void Initialize(Reception& target, int level, const std::vector<Cost>& costs) = 0;
+
+protected:
+    ~IReceptionUpgrader() = default;
+};
