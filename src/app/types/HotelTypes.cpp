@@ -1,4 +1,9 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "hotel/zones/CircleFillZone.h"
+#include "hotel/zones/InteractionWithZone.h"
+#include "hotel/zones/SimpleInteractiveZone.h"
 
-void AddHotelTypes(engine::TypeRegistry& /*types*/) {}
+void AddHotelTypes(engine::TypeRegistry& types) {
+    types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone>();
+}
