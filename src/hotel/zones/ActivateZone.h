@@ -26,6 +26,8 @@ public:
     bool IsActivated() const { return isActivated; }
     void SetActivated(bool value) { isActivated = value; }
     bool HasPlayer() const;
+    /// 0 to 1.
+    float Progress() const { return progress; }
     int CharactersCount() const { return static_cast<int>(characters.size()); }
     /// Empty without a linked object.
     std::string TargetId() const;

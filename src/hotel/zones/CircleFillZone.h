@@ -14,8 +14,6 @@ public:
     void OnActivateProgress(float value) override;
     void OnComplete() override;
 
-    /// The fill as the indicator shows it, 0 to 1.
-    float Progress() const { return progress; }
     /// Raised with every change of the fill, for the indicator.
     engine::Event<float> OnProgressChanged;
 
