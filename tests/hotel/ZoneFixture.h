@@ -20,7 +20,9 @@ public:
 /// Zones and the characters that walk onto them; zones stand at the origin, characters start off them.
 class ZoneFixture : public testing::Test {
 protected:
-    ZoneFixture() {
+    ZoneFixture() { AddTypes(); }
+
+    void AddTypes() {
         AddAllTypes(sandbox.Types());
         sandbox.Types().Add<TestZonePlayer>();
     }
