@@ -4,8 +4,8 @@
 
 #include "core/data/GameData.h"
 #include "core/effects/VibrationService.h"
-#include "core/services/ServiceLocator.h"
 #include "core/events/GameEventSystem.h"
+#include "core/services/ServiceLocator.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/util/Extensions.h"
 #include "engine/tween/Tweens.h"
@@ -77,6 +77,11 @@ void BaseUpgrader::Initialize(const BaseUpgradeData& upgradeData) {
 }
 
 void BaseUpgrader::Upgrade(bool isImmediate, bool force) {
+    if (!activateZone) {
+        const Cost* bought = NextUpgradeCost();
+        askedPrice = bought && !bought->Price.empty() ? bought->Price.front().value : 0;
+    }
+    boughtPrice = askedPrice;
     ++currentLevel;
     if (!IsFullyUpgraded() && data.costs && currentLevel < static_cast<int>(data.costs->size())) UpdateUnlockZone();
     if (!force) {
@@ -122,7 +127,7 @@ void BaseUpgrader::LaunchStars(bool isImmediate, bool force) {
 void BaseUpgrader::SendAnalytics(bool isForce) {
     if (isForce) return;
     // The pad has paid the cost down by now, so the figure is the price as it was asked.
-    Emit(AnalyticsItemUpgrade(currentLevel, static_cast<int>(std::floor(askedPrice)),
+    Emit(AnalyticsItemUpgrade(currentLevel, static_cast<int>(std::floor(boughtPrice)),
                               Lower(engine::EnumName(upgradeEventType))));
 }
 

@@ -106,6 +106,8 @@ private:
     bool purchasePending = false;
     /// The price of the level being bought as the pad first asked it, before paying brought it down.
     float askedPrice = 0;
+    /// The asked price of the level last raised.
+    float boughtPrice = 0;
 
     DESIGNER_FIELDS(activateZone, upgradeEventType, analyticsPlacement, autoUpgrade)
 };
