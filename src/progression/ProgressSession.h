@@ -7,6 +7,9 @@
 #include "engine/base/Static.h"
 
 class GameData;
+namespace engine {
+class Camera;
+}
 class GameEventSystem;
 
 /// What pay pads, upgraders and their conditions need of the hotel's game session. The session registers itself
@@ -20,6 +23,8 @@ public:
 
     virtual GameData& Data() = 0;
     virtual GameEventSystem& EventBus() = 0;
+    /// The camera the player sees the hotel through, for labels pinned over the floor; may be null.
+    virtual engine::Camera* WorldCamera() = 0;
     /// Completed money pads since the last bearing popup.
     virtual int& UnlockOrUpgradeCounts() = 0;
     /// Flies `count` stars from `from` to the star bar; `delay` holds back the level-up popup they may complete.

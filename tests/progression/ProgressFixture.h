@@ -31,6 +31,7 @@ public:
 
     GameData& Data() override { return data; }
     GameEventSystem& EventBus() override { return bus; }
+    engine::Camera* WorldCamera() override { return nullptr; }
     int& UnlockOrUpgradeCounts() override { return counts; }
     void CollectStars(int count, engine::Vec3, const std::string&, float) override { stars += count; }
     void UnlockHandler(const std::string& id) override { opened.push_back(id); }

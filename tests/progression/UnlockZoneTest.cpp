@@ -129,4 +129,18 @@ TEST_F(UnlockZoneTest, TheQuietChannelAsksForNoInterstitial) {
     EXPECT_TRUE(Interstitials().empty());
 }
 
+TEST_F(UnlockZoneTest, TheShippedPadShowsWhatIsLeftAndFillsAsItIsPaid) {
+    UnlockZone& shipped = *sandbox.Spawn("use: progression/UnlockPad").Get<UnlockZone>();
+    shipped.Initialize(Record());
+    engine::Object& pad = shipped.GetObject();
+    const engine::Ref<engine::Label> price = pad.Find("Ui/Price")->Get<engine::Label>();
+    const engine::Ref<engine::Image> fill = pad.Find("Ui/Fill/Amount")->Get<engine::Image>();
+    EXPECT_EQ(price->Text(), "100");
+    EXPECT_EQ(fill->FillAmount(), 0);
+    StepOn(Player());
+    sandbox.RunFrames(10);
+    EXPECT_EQ(price->Text(), fmt::format("{}", Left()));
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 1 - Left() / 100);
+}
+
 }  // namespace

@@ -6,9 +6,9 @@
 #include "core/data/GameData.h"
 #include "core/debug/Debug.h"
 #include "core/effects/VibrationService.h"
-#include "core/services/ServiceLocator.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/GameEventSystem.h"
+#include "core/services/ServiceLocator.h"
 #include "platform/SDKManager.h"
 #include "progression/unlock/UnlockEvents.h"
 
@@ -28,6 +28,10 @@ void UnlockZone::Initialize(Cost& bound) {
     completionDue = false;
     session = ProgressSession::Current();
     if (!session) throw std::logic_error("UnlockZone needs a game session");
+    boundPrice = cost->MaxValue();
+    for (const auto& pin : pins) {
+        if (pin) pin->SetCamera(session->WorldCamera());
+    }
     if (isDebug) Debug::CLog(cost->ToPriceString(true));
     ShowPrice();
     savedRate = cost->MaxValue() / static_cast<float>(std::max(1, session->Data().TimeToWithdrawMoney()));
@@ -117,7 +121,9 @@ void UnlockZone::PlayNextHaptic() {
 }
 
 void UnlockZone::ShowPrice() {
-    if (text && cost) text->SetText(cost->ToPriceString(true));
+    if (!cost) return;
+    if (text) text->SetText(cost->ToPriceString(true));
+    if (fill) fill->SetFillAmount(boundPrice > 0 ? 1 - cost->MaxValue() / boundPrice : 0);
 }
 
 void UnlockZone::Emit(const IEvent& record) {

@@ -7,7 +7,9 @@
 #include "core/effects/HapticType.h"
 #include "core/events/IEvent.h"
 #include "core/money/Cost.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WorldPin.h"
 #include "hotel/zones/ActivateZone.h"
 #include "progression/ProgressSession.h"
 
@@ -42,6 +44,10 @@ private:
     void Emit(const IEvent& record);
 
     engine::Ref<engine::Label> text;
+    /// The strip that fills as the bound price is paid; optional.
+    engine::Ref<engine::Image> fill;
+    /// The pad's labels drawn over the floor; they follow the hotel's camera once the pad is bound.
+    std::vector<engine::Ref<engine::WorldPin>> pins;
     bool isDebug = false;
     float acceleration = 60;
     std::vector<HapticType> haptics{HapticType::Selection, HapticType::LightImpact};
@@ -55,7 +61,9 @@ private:
     int currentHapticIndex = 0;
     /// The last instalment paid the price off: the unlock follows on the next frame whatever the player does.
     bool completionDue = false;
+    /// The price when the pad was bound, for the fill.
+    float boundPrice = 0;
     engine::Ref<ProgressSession> session;
 
-    DESIGNER_FIELDS_WITH(ActivateZone, text, isDebug, acceleration, haptics)
+    DESIGNER_FIELDS_WITH(ActivateZone, text, fill, pins, isDebug, acceleration, haptics)
 };
