@@ -29,6 +29,8 @@ public:
     virtual int& UnlockOrUpgradeCounts() = 0;
     /// Flies `count` stars from `from` to the star bar; `delay` holds back the level-up popup they may complete.
     virtual void CollectStars(int count, engine::Vec3 from, const std::string& placement, float delay) = 0;
+    /// Opens the stand with this id for good, through its one-shot unlocker.
+    virtual void UnlockStend(const std::string& id) = 0;
     /// Told the id of every object whose next level opened; may do nothing.
     virtual void UnlockHandler(const std::string& id) = 0;
 

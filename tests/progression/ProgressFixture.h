@@ -35,6 +35,7 @@ public:
     int& UnlockOrUpgradeCounts() override { return counts; }
     void CollectStars(int count, engine::Vec3, const std::string&, float) override { stars += count; }
     void UnlockHandler(const std::string& id) override { opened.push_back(id); }
+    void UnlockStend(const std::string& id) override { stands.push_back(id); }
 
     GameData& data;
     GameEventSystem bus;
@@ -47,6 +48,7 @@ public:
     int counts = 0;
     int stars = 0;
     std::vector<std::string> opened;
+    std::vector<std::string> stands;
 
 private:
     void Hear(const IEvent& record) {

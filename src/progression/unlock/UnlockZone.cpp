@@ -16,11 +16,43 @@ namespace {
 /// The store channel that shows no interstitial after a pad.
 const std::string kQuietChannel = "oppo";
 const std::string kPadInterstitial = "activity_win";
+const std::string kAdPlacement = "level_up_qrtv";
 }  // namespace
 
 void UnlockZone::OnCreate() {
     ActivateZone::OnCreate();
-    if (text) text->SetActive(true);
+    if (text) text->SetActive(!isAd);
+    if (adText) adText->SetActive(isAd);
+    if (shadowAnim) shadowAnim->AnimFinishCallback.Add(this, &UnlockZone::Ring_OnFinished);
+}
+
+void UnlockZone::OnStart() {
+    defaultPosY = GetObject().LocalPosition().y;
+    if (!isAd) return;
+    QV::SDKManager::AddAutoCheckAd(kAdPlacement, this, &UnlockZone::Ad_OnStateChanged);
+    Ad_OnStateChanged(QV::SDKManager::GetAdState(kAdPlacement));
+}
+
+void UnlockZone::OnDestroy() {
+    if (isAd) QV::SDKManager::RemoveAutoCheckAd(kAdPlacement, this, &UnlockZone::Ad_OnStateChanged, false);
+}
+
+void UnlockZone::Ad_OnStateChanged(bool ready) {
+    const engine::Vec3 at = GetObject().LocalPosition();
+    GetObject().SetLocalPosition({at.x, ready ? defaultPosY : kOutOfReachY, at.z});
+}
+
+void UnlockZone::Ring_OnFinished() {
+    isAdPlaying = true;
+    QV::SDKManager::ShowVideo(kAdPlacement,
+                              engine::Guarded(this,
+                                              [this] {
+                                                  if (!cost) return;
+                                                  cost->hasShowAd = true;
+                                                  StopActivate();
+                                                  OnComplete();
+                                              }),
+                              [] {});
 }
 
 void UnlockZone::Initialize(Cost& bound) {
@@ -46,6 +78,8 @@ void UnlockZone::OnTriggerExit(engine::Collider& other) {
     if (!Qualifying(other)) return;
     Emit(OnCharacterStoppedAddingMoneyEvent(false));
     StopActivate();
+    isAdPlaying = false;
+    if (shadowAnim) shadowAnim->Reset();
 }
 
 void UnlockZone::StopActivate() {
@@ -67,8 +101,19 @@ void UnlockZone::OnFrame() {
         isActivate = true;
         rate = savedRate;
     }
-    if (cost->IsZero()) {
+    if (cost->IsZero() && !isAd) {
         Finish();
+        return;
+    }
+    if (isAd) {
+        // A money price on an ad pad is never drawn; a video price waits out the ring once per stay.
+        if (!cost->IsAd() || isAdPlaying || (shadowAnim && shadowAnim->IsStart())) return;
+        if (shadowAnim) {
+            shadowAnim->StartCountDown(kAdCountdown);
+        } else {
+            Ring_OnFinished();
+        }
+        PlayNextHaptic();
         return;
     }
     PlayNextHaptic();
@@ -107,7 +152,12 @@ void UnlockZone::Finish() {
 }
 
 void UnlockZone::OnComplete() {
-    if (!cost || !cost->IsZero()) return;
+    if (!cost) return;
+    if (isAd) {
+        if (cost->hasShowAd) OnUnlock(TargetId());
+        return;
+    }
+    if (!cost->IsZero()) return;
     ++session->UnlockOrUpgradeCounts();
     OnUnlock(TargetId());
     if (!QV::SDKManager::IsChannels({kQuietChannel})) QV::SDKManager::ShowInterstitial(kPadInterstitial);

@@ -12,6 +12,7 @@
 #include "engine/ui/WorldPin.h"
 #include "hotel/zones/ActivateZone.h"
 #include "progression/ProgressSession.h"
+#include "progression/unlock/BorderShadowAnim.h"
 
 /// The floor pad on which the player pays for the next level of something. While the player stands still on it, money
 /// flows from the wallet into the bound cost at a rate that keeps growing; the paid-down cost is the owner's (usually
@@ -19,6 +20,8 @@
 class UnlockZone : public ActivateZone {
 public:
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnFrame() override;
@@ -42,12 +45,22 @@ private:
     /// Ends paying and reports the unlock.
     void Finish();
     void Emit(const IEvent& record);
+    /// An ad pad lies out of reach under the floor while no video is ready.
+    void Ad_OnStateChanged(bool ready);
+    void Ring_OnFinished();
+
+    static constexpr float kAdCountdown = 3;
+    static constexpr float kOutOfReachY = -10;
 
     engine::Ref<engine::Label> text;
     /// The strip that fills as the bound price is paid; optional.
     engine::Ref<engine::Image> fill;
     /// The pad's labels drawn over the floor; they follow the hotel's camera once the pad is bound.
     std::vector<engine::Ref<engine::WorldPin>> pins;
+    /// Shown in place of the price on a pad paid by a video.
+    engine::Ref<engine::Object> adText;
+    bool isAd = false;
+    engine::Ref<BorderShadowAnim> shadowAnim;
     bool isDebug = false;
     float acceleration = 60;
     std::vector<HapticType> haptics{HapticType::Selection, HapticType::LightImpact};
@@ -63,7 +76,9 @@ private:
     bool completionDue = false;
     /// The price when the pad was bound, for the fill.
     float boundPrice = 0;
+    bool isAdPlaying = false;
+    float defaultPosY = 0;
     engine::Ref<ProgressSession> session;
 
-    DESIGNER_FIELDS_WITH(ActivateZone, text, fill, pins, isDebug, acceleration, haptics)
+    DESIGNER_FIELDS_WITH(ActivateZone, text, fill, pins, adText, isAd, shadowAnim, isDebug, acceleration, haptics)
 };
