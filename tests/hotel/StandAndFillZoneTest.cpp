@@ -2,6 +2,7 @@
 #include "hotel/zones/ActivateZone.h"
 #include "hotel/zones/CircleFillZone.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
+#include "hotel/zones/VirtualCameraZone.h"
 
 namespace {
 
@@ -161,6 +162,23 @@ TEST_F(StandAndFillZoneTest, ASimpleZoneStaysActivatedWhileSomebodyWaits) {
     EXPECT_EQ(serve.Progress(), 0);
     StepOff(guest);
     EXPECT_FALSE(serve.IsActivated());
+}
+
+TEST_F(StandAndFillZoneTest, ACameraZoneShowsItsViewWhileSomebodyStandsInIt) {
+    engine::Object& zone = Zone(
+        "VirtualCameraZone: {delay: 0, virtualCamera: View}\nchildren:\n  View: {active: false, VirtualCamera: {}}");
+    ZoneLog log(*zone.Get<VirtualCameraZone>());
+    engine::Object& player = Player();
+    engine::Object& guest = Guest();
+    StepOn(player);
+    StepOn(guest);
+    EXPECT_TRUE(zone.Find("View")->IsActiveSelf());
+    StepOff(player);
+    EXPECT_TRUE(zone.Find("View")->IsActiveSelf());
+    StepOff(guest);
+    EXPECT_FALSE(zone.Find("View")->IsActiveSelf());
+    sandbox.Run(2);
+    EXPECT_EQ(log.completed + log.stopped, 0) << "it neither fills nor reports";
 }
 
 }  // namespace

@@ -37,11 +37,12 @@ protected:
     UpgraderTest() { sandbox.Types().Add<TestPlace, TestUpgrader>(); }
 
     /// An upgrader of the "Pad" record with its pad, and a limiter when `limits` names its levels.
-    TestUpgrader& Make(int savedLevel, const std::string& limits = "", bool autoUpgrade = true) {
-        std::string yaml =
-            "TestPlace: {id: Pad}\nTestUpgrader: {activateZone: Zone, upgradeEventType: Room, "
-            "analyticsPlacement: Zone_Upgrade, autoUpgrade: " +
-            std::string(autoUpgrade ? "true" : "false") + "}\n";
+    TestUpgrader& Make(int savedLevel, const std::string& limits = "", bool autoUpgrade = true,
+                       const std::string& kind = "Room") {
+        std::string yaml = "TestPlace: {id: Pad}\nTestUpgrader: {activateZone: Zone, upgradeEventType: " + kind +
+                           ", "
+                           "analyticsPlacement: Zone_Upgrade, autoUpgrade: " +
+                           std::string(autoUpgrade ? "true" : "false") + "}\n";
         if (!limits.empty()) yaml += "UpgradeLimiter: {levels: " + limits + "}\n";
         yaml += "children:\n  Zone: {BoxCollider: {trigger: true, size: 2}, UnlockZone: {}}\n";
         engine::Object& object = sandbox.Spawn(yaml);
@@ -227,6 +228,27 @@ TEST_F(UpgraderTest, ALevelConditionFollowsAnotherUpgrader) {
     EXPECT_EQ(signals, 1);
     EXPECT_TRUE(reached.IsTrue());
     reached.Deinitialize();
+}
+
+TEST_F(UpgraderTest, AWorkerHireTellsTheContinuityFunnel) {
+    struct Case {
+        std::string kind;
+        int level;
+        std::string value;
+    };
+    SetCosts({100, 200, 300});
+    for (const Case& c : {Case{"Cleaner", 0, "unlockwaiter_A0_Spot"}, Case{"Parker", 1, "upgradeporter_A1_Spot"},
+                          Case{"Room", 0, "A0_Spot"}}) {
+        TestUpgrader& upgrader = Make(c.level, "", true, c.kind);
+        upgrader.UpgradeEvent("Spot");
+        std::ifstream file(sandbox.DataFolder() / sdk::CallLog::kFileName);
+        std::string last;
+        for (std::string line; std::getline(file, line);) {
+            if (line.find("self_Continuity") != std::string::npos) last = line;
+        }
+        EXPECT_NE(last.find("\"" + c.value + "\""), std::string::npos) << last;
+        upgrader.GetObject().Destroy();
+    }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include "hotel/zones/CircleFillZone.h"
 #include "hotel/zones/InteractionWithZone.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
+#include "hotel/zones/VirtualCameraZone.h"
 
 void AddHotelTypes(engine::TypeRegistry& types) {
-    types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone>();
+    types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
 }

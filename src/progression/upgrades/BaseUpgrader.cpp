@@ -9,6 +9,8 @@
 #include "core/storage/PreferenceStore.h"
 #include "core/util/Extensions.h"
 #include "engine/tween/Tweens.h"
+#include "platform/SDKManager.h"
+#include "progression/missions/DailyMissionController.h"
 #include "progression/unlock/UnlockZone.h"
 #include "progression/upgrades/UpgradeEvents.h"
 #include "progression/upgrades/UpgradeLimiter.h"
@@ -136,6 +138,36 @@ bool BaseUpgrader::CheckFullyUpgraded() {
     if (activateZone) activateZone->GetObject().Destroy();
     activateZone = {};
     return true;
+}
+
+std::string BaseUpgrader::ContinuityPrefix() const {
+    std::string worker;
+    switch (upgradeEventType) {
+        case ::UpgradeEventType::Cleaner:
+            worker = "waiter_";
+            break;
+        case ::UpgradeEventType::Supplier:
+        case ::UpgradeEventType::PoolCleaner:
+        case ::UpgradeEventType::Waiter:
+        case ::UpgradeEventType::Parker:
+            worker = "porter_";
+            break;
+        default:
+            return {};
+    }
+    return (currentLevel == 0 ? "unlock" : "upgrade") + worker;
+}
+
+void BaseUpgrader::UpgradeEvent(const std::string& id) {
+    const HotelId hotel = session ? session->Data().currentHotel->Id : HotelId::None;
+    // Hotels are told apart by a letter: A for the first.
+    const char sign = static_cast<char>('A' + std::max(0, static_cast<int>(hotel) - 1));
+    const std::string value = ContinuityPrefix() + sign + std::to_string(currentLevel) + "_" + id;
+    QV::SDKManager::CustomEvents(std::string(kContinuityEvent), {{"continuity", value}});
+    if (auto missions = DailyMissionController::Ins()) {
+        missions->CreaseMissionProgress(
+            currentLevel == 0 ? DailyMissionType::unlockWorker : DailyMissionType::upgradeWorkerr, 1);
+    }
 }
 
 void BaseUpgrader::ForceFullUpgrade() {

@@ -28,6 +28,7 @@ public:
     };
 
     static constexpr std::string_view kUnlockedKey = "WasLastUpgradeUnlocked";
+    static constexpr std::string_view kContinuityEvent = "self_Continuity";
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,6 +42,10 @@ public:
     virtual void CheckUpgradeLimited(bool isImmediate);
     virtual void ChangeActiveZoneScaleState(bool isShown, bool isImmediate);
     virtual void ForceFullUpgrade();
+    /// Tells the publisher's continuity funnel and the daily missions that a worker was hired or levelled.
+    void UpgradeEvent(const std::string& id);
+    /// "unlockwaiter_", "upgradeporter_" and so on, by kind and level; empty for kinds that are no workers.
+    std::string ContinuityPrefix() const;
 
     engine::Ref<BaseObject> LinkedObject() const { return data.target; }
     ::UpgradeEventType UpgradeEventType() const { return upgradeEventType; }
