@@ -14,13 +14,17 @@ class TestPlace : public BaseObject {};
 /// Fully upgraded when every cost is bought; with `defer`, a paid level waits for the test to apply it.
 class TestUpgrader : public BaseUpgrader {
 public:
-    bool IsFullyUpgraded() const override { return data.costs && currentLevel >= static_cast<int>(data.costs->size()); }
+    bool IsFullyUpgraded() const override {
+        return data.costs && currentLevel >= (levels > 0 ? levels : static_cast<int>(data.costs->size()));
+    }
     void FinishPurchase() { Upgrade(false, false); }
 
     /// (isImmediate, force) of each level applied.
     std::vector<std::pair<bool, bool>> actions;
     int purchases = 0;
     bool defer = false;
+    /// The full level count; 0 for one level per cost.
+    int levels = 0;
 
 protected:
     void UpgradeActions(bool isImmediate, bool force) override { actions.emplace_back(isImmediate, force); }
@@ -29,7 +33,7 @@ protected:
         if (!defer) BaseUpgrader::Purchase();
     }
 
-    DESIGNER_FIELDS_WITH(BaseUpgrader, defer)
+    DESIGNER_FIELDS_WITH(BaseUpgrader, defer, levels)
 };
 
 class UpgraderTest : public ProgressFixture {
@@ -116,6 +120,16 @@ TEST_F(UpgraderTest, UnlockingAllGivesAnalyticsOnly) {
     EXPECT_EQ(session->upgrades[0].moneySpent, 100);
     EXPECT_EQ(session->upgrades[1].moneySpent, 200);
     EXPECT_FALSE(upgrader.ActiveZone());
+}
+
+TEST_F(UpgraderTest, ACostListShorterThanTheLevelsLeavesNothingToBuy) {
+    SetCosts({100});
+    TestUpgrader& upgrader = Make(0);
+    upgrader.levels = 3;
+    Pay(upgrader);
+    EXPECT_EQ(upgrader.Level(), 1);
+    EXPECT_FALSE(upgrader.NextUpgradeCost());
+    EXPECT_FALSE(Shown(upgrader)) << "the paid pad is not left to be paid again";
 }
 
 TEST_F(UpgraderTest, APadPaidWhileAPurchaseIsPendingGivesNothing) {

@@ -25,7 +25,7 @@ std::string Lower(std::string_view name) {
 
 std::string BaseUpgrader::UnlockedKey() const {
     const std::string id = data.target ? data.target->Id() : std::string();
-    const HotelId hotel = session ? session->Data().currentHotel->Id : HotelId::None;
+    const HotelId hotel = session && session->Data().currentHotel ? session->Data().currentHotel->Id : HotelId::None;
     return std::string(kUnlockedKey) + id + "_" + std::string(engine::EnumName(hotel));
 }
 
@@ -85,7 +85,7 @@ void BaseUpgrader::Upgrade(bool isImmediate, bool force) {
     }
     boughtPrice = askedPrice;
     ++currentLevel;
-    if (!IsFullyUpgraded() && data.costs && currentLevel < static_cast<int>(data.costs->size())) UpdateUnlockZone();
+    if (!IsFullyUpgraded()) UpdateUnlockZone();
     if (!force) {
         // The replay at load leaves the stored flag alone: it exists to keep an opened gate open across loads.
         SetWasLastUpgradeUnlocked(false);
@@ -111,7 +111,12 @@ void BaseUpgrader::Upgrade(bool isImmediate, bool force) {
 }
 
 void BaseUpgrader::UpdateUnlockZone() {
-    if (!activateZone || !data.costs) return;
+    if (!activateZone) return;
+    if (!data.costs || currentLevel >= static_cast<int>(data.costs->size())) {
+        // A cost list shorter than the kind's levels: the pad has nothing to sell, so it is not left on its paid cost.
+        ChangeActiveZoneScaleState(false, true);
+        return;
+    }
     Cost& cost = (*data.costs)[currentLevel];
     askedPrice = cost.Price.empty() ? 0 : cost.Price.front().value;
     activateZone->Initialize(cost);
@@ -159,7 +164,7 @@ std::string BaseUpgrader::ContinuityPrefix() const {
 }
 
 void BaseUpgrader::UpgradeEvent(const std::string& id) {
-    const HotelId hotel = session ? session->Data().currentHotel->Id : HotelId::None;
+    const HotelId hotel = session && session->Data().currentHotel ? session->Data().currentHotel->Id : HotelId::None;
     // Hotels are told apart by a letter: A for the first.
     const char sign = static_cast<char>('A' + std::max(0, static_cast<int>(hotel) - 1));
     const std::string value = ContinuityPrefix() + sign + std::to_string(currentLevel) + "_" + id;
