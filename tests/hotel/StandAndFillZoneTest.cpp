@@ -1,8 +1,11 @@
 #include "hotel/ZoneFixture.h"
 #include "hotel/zones/ActivateZone.h"
 #include "hotel/zones/CircleFillZone.h"
+#include "hotel/zones/LockedZone.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
+#include "hotel/zones/StendZone.h"
 #include "hotel/zones/VirtualCameraZone.h"
+#include "hotel/zones/ZonePopups.h"
 
 namespace {
 
@@ -16,7 +19,22 @@ struct ZoneLog : engine::Tracked {
     int stopped = 0;
 };
 
-class StandAndFillZoneTest : public ZoneFixture {};
+/// Notes what zones ask of the popup manager, as "show 4", "closed zone 7 over Root" or "close 4".
+struct TestPopups : ZonePopups {
+    TestPopups() { SetCurrent(this); }
+    ~TestPopups() override { SetCurrent(nullptr); }
+    void ShowQueued(int popupType) override { asked.push_back("show " + std::to_string(popupType)); }
+    void ShowClosedZone(engine::Object* root, int goal) override {
+        asked.push_back("closed zone " + std::to_string(goal) + " over " + (root ? root->Name() : "nothing"));
+    }
+    void ClosePopup(int popupType) override { asked.push_back("close " + std::to_string(popupType)); }
+    std::vector<std::string> asked;
+};
+
+class StandAndFillZoneTest : public ZoneFixture {
+protected:
+    TestPopups popups;
+};
 
 TEST_F(StandAndFillZoneTest, AFillStartsAfterTheDelayAndCompletesAtTheRate) {
     engine::Object& zone = Zone("ActivateZone: {delay: 1, timeToActivate: 1}");
@@ -179,6 +197,35 @@ TEST_F(StandAndFillZoneTest, ACameraZoneShowsItsViewWhileSomebodyStandsInIt) {
     EXPECT_FALSE(zone.Find("View")->IsActiveSelf());
     sandbox.Run(2);
     EXPECT_EQ(log.completed + log.stopped, 0) << "it neither fills nor reports";
+}
+
+TEST_F(StandAndFillZoneTest, AStandZoneOpensItsPopupOncePerFillAndClosesItWhenLeft) {
+    engine::Object& zone = Zone("StendZone: {delay: 0, timeToActivate: 2, popupType: 4}");
+    engine::Object& player = Player();
+    StepOn(player);
+    sandbox.Run(1);
+    EXPECT_EQ(popups.asked, std::vector<std::string>{"show 4"});
+    StepOff(player);
+    EXPECT_EQ(popups.asked, (std::vector<std::string>{"show 4", "close 4"}));
+    EXPECT_EQ(zone.Get<StendZone>()->Progress(), 0);
+}
+
+TEST_F(StandAndFillZoneTest, ALockedZoneShowsItsGoalInsteadOfFilling) {
+    engine::Object& zone =
+        Zone("LockedZone: {delay: 0, isForPlayerOnly: true, popupRoot: Root}\nchildren:\n  Root: {}");
+    LockedZone& locked = *zone.Get<LockedZone>();
+    ZoneLog log(locked);
+    locked.SetTargetScore(7);
+    engine::Object& player = Player();
+    StepOn(Guest());
+    StepOn(player);
+    sandbox.Run(2);
+    StepOff(player);
+    EXPECT_EQ(popups.asked, (std::vector<std::string>{"closed zone 7 over Root", "close 9"}));
+    StepOn(player);
+    locked.SetEnabled(false);
+    EXPECT_EQ(popups.asked.back(), "close 9") << "switching the zone off closes its popup";
+    EXPECT_EQ(log.completed + log.stopped, 0);
 }
 
 }  // namespace

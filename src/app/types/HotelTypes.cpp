@@ -2,9 +2,12 @@
 #include "engine/assets/TypeRegistry.h"
 #include "hotel/zones/CircleFillZone.h"
 #include "hotel/zones/InteractionWithZone.h"
+#include "hotel/zones/LockedZone.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
+#include "hotel/zones/StendZone.h"
 #include "hotel/zones/VirtualCameraZone.h"
 
 void AddHotelTypes(engine::TypeRegistry& types) {
     types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
+    types.Add<StendZone, LockedZone>();
 }
