@@ -60,6 +60,20 @@ TEST_F(UnlockZoneTest, AnEmptyWalletEndsPayingUntilThePlayerStepsOnAgain) {
     EXPECT_EQ(Left(), 45);
 }
 
+TEST_F(UnlockZoneTest, AGuestCrossingAnOpenPadLeavesThePaymentAlone) {
+    UnlockZone& open = *Zone("UnlockZone: {}").Get<UnlockZone>();
+    Record().SetAllPrice(1000);
+    open.Initialize(Record());
+    StepOn(Player());
+    engine::Object& guest = Guest();
+    StepOn(guest);
+    StepOff(guest);
+    const float left = Left();
+    sandbox.RunFrames(2);
+    EXPECT_LT(Left(), left) << "the player goes on paying";
+    EXPECT_TRUE(session->stops.empty());
+}
+
 TEST_F(UnlockZoneTest, WalkingAcrossPaysNothing) {
     pad->Initialize(Record());
     engine::Object& player = Player();

@@ -25,7 +25,8 @@ bool ActivateZone::Contains(const InteractionWithZone& character) const {
 }
 
 void ActivateZone::Forget(const InteractionWithZone& character) {
-    std::erase_if(characters, [&](const auto& ref) { return ref.Get() == &character; });
+    // Characters destroyed inside the zone never leave it; they are let go with the next one that does.
+    std::erase_if(characters, [&](const auto& ref) { return !ref || ref.Get() == &character; });
 }
 
 void ActivateZone::OnTriggerEnter(engine::Collider& other) {

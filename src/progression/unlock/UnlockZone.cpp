@@ -71,11 +71,14 @@ void UnlockZone::Initialize(Cost& bound) {
 
 void UnlockZone::OnTriggerEnter(engine::Collider& other) {
     if (!canTrigger) return;
-    if (InteractionWithZone* marker = Qualifying(other)) character = marker->Player();
+    // Only the player pays: staff crossing a pad open to everybody neither take over nor end a payment.
+    InteractionWithZone* marker = Qualifying(other);
+    if (marker && marker->IsPlayer()) character = marker->Player();
 }
 
 void UnlockZone::OnTriggerExit(engine::Collider& other) {
-    if (!Qualifying(other)) return;
+    InteractionWithZone* marker = Qualifying(other);
+    if (!marker || !marker->IsPlayer()) return;
     Emit(OnCharacterStoppedAddingMoneyEvent(false));
     StopActivate();
     isAdPlaying = false;
