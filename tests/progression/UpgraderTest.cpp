@@ -265,4 +265,22 @@ TEST_F(UpgraderTest, AWorkerHireTellsTheContinuityFunnel) {
     }
 }
 
+TEST_F(UpgraderTest, SceneryCanWaitForAnotherItemsLevel) {
+    SetCosts({100, 200});
+    engine::Object& root = sandbox.Spawn(R"(
+children:
+  Other: {TestPlace: {id: Pad}, TestUpgrader: {}}
+  Scenery:
+    ItemDisabler: {rootForDisable: Tree, condition: {type: IsLevelReachedCondition, target: Other, level: 1}}
+    children: {Tree: {}}
+)");
+    TestUpgrader& other = *root.Find("Other")->Get<TestUpgrader>();
+    other.Initialize({root.Find("Other")->Get<TestPlace>(), 0, &Costs()});
+    sandbox.RunFrames(1);
+    EXPECT_FALSE(root.Find("Scenery/Tree")->IsActiveSelf());
+    other.Upgrade(false, false);
+    sandbox.Run(0.35f);
+    EXPECT_TRUE(root.Find("Scenery/Tree")->IsActiveSelf());
+}
+
 }  // namespace
