@@ -1,22 +1,16 @@
 #include "app/Game.h"
 
 #include <cstdlib>
-#include <string_view>
 
 #include "app/types/Types.h"
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
+#include "sdk/LumKit.h"
+#include "sdk/Publisher.h"
 
 namespace fs = std::filesystem;
 
 namespace app {
-
-namespace {
-
-/// Shown until the game has a start-up of its own.
-constexpr std::string_view kFirstScene = "Demo";
-
-}  // namespace
 
 Game::Game(const GameOptions& options) {
     engine::ApplicationSettings settings{.productName = "Vacancy",
@@ -29,7 +23,9 @@ Game::Game(const GameOptions& options) {
     settings.assetFolders.push_back(ShippedAssets());
     application = std::make_unique<engine::Application>(std::move(settings));
     AddAllTypes(engine::Service<engine::TypeRegistry>());
-    if (engine::AssetFiles::Exists("scenes", kFirstScene)) engine::Scenes::BeginLoad(std::string(kFirstScene));
+    if (!options.publisherFile.empty()) sdk::Publisher::UseSettingsFile(options.publisherFile);
+    LumKitApp::init();
+    engine::Scenes::BeginLoad(options.firstScene);
 }
 
 Game::~Game() = default;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -25,10 +26,12 @@ struct GameOptions {
     /// With one, the wall clock is virtual and starts there.
     std::optional<engine::DateTime> clockStart;
     engine::Vec2 screenSize{540, 960};
+    /// The launch scene, or a test's own scene in its place.
+    std::string firstScene = "Launch";
 };
 
 /// The game's start-up, shared by the program and the scripted player so that both start the same way: makes the
-/// application, registers the game's types and begins loading the first scene.
+/// application, registers the game's types, starts the publisher SDK and begins loading the first scene.
 class Game {
 public:
     explicit Game(const GameOptions& options);

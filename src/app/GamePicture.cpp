@@ -18,6 +18,8 @@ bool GamePicture::Save(const std::filesystem::path& file, engine::Vec2 size) {
     return renderer->SaveScreenshot(file, size);
 }
 
+void GamePicture::PaceSamples(bool on) { renderer->PaceSamples(on); }
+
 int GamePicture::DrawCalls() const { return renderer->Stats().drawCalls + interface->DrawCalls(); }
 
 int GamePicture::Triangles() const { return renderer->Stats().triangles; }

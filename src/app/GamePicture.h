@@ -24,6 +24,8 @@ public:
     void Draw(engine::Vec2 drawableSize) override;
     /// Draws off screen and writes a PNG; false, with an error logged, when it cannot.
     bool Save(const std::filesystem::path& file, engine::Vec2 size);
+    /// Lets the window's frames give up multisampling while they run slow (Renderer::PaceSamples).
+    void PaceSamples(bool on);
 
     /// Of the last picture, over all passes.
     int DrawCalls() const;

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -56,11 +57,14 @@ int main(int argc, char** argv) {
     game.screenSize = window.DrawableSize();
     // Made after the window and gone before it, so that whatever it draws with finds the context alive.
     app::Game running(game);
-    engine::Log::Info(fmt::format("Vacancy {} on {}, {} x {} pixels, {}x multisampling", VACANCY_VERSION,
+    engine::Log::Info(fmt::format("Vacancy {} on {}, {} x {} pixels, {}x multisampling{}", VACANCY_VERSION,
                                   window.Renderer(), window.DrawableSize().x, window.DrawableSize().y,
-                                  window.Samples()));
+                                  engine::Renderer::kDefaultSamples,
+                                  window.IsSoftwareRenderer() ? " while frames keep to the budget" : ""));
     engine::Input::SetLogged(logInput);
     app::GamePicture picture;
+    // Multisampling is what costs most on a software renderer, and the first thing to give up there.
+    picture.PaceSamples(window.IsSoftwareRenderer());
     host->SetPresenter(&picture);
     host->Run(running.App());
     host->SetPresenter(nullptr);

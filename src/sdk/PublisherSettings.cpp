@@ -175,6 +175,7 @@ void PublisherSettings::Merge(std::string_view text, std::string_view fileName) 
 
 PublisherSettings PublisherSettings::Load(const std::filesystem::path& overrideFile) {
     PublisherSettings settings;
+    if (const auto texts = engine::AssetFiles::ReadText(kTextsFile)) settings.Merge(*texts, kTextsFile);
     if (const auto shipped = engine::AssetFiles::ReadText(kShippedFile))
         settings.Merge(*shipped, kShippedFile);
     else

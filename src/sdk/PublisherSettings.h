@@ -40,8 +40,10 @@ struct PublisherSettings {
     Texts messages;
 
     static constexpr std::string_view kShippedFile = "publisher.json";
+    /// The game's own English texts, laid under the shipped settings so that a remote message replaces its text.
+    static constexpr std::string_view kTextsFile = "texts/en.json";
 
-    /// The shipped file from the asset folders, then `overrideFile` when it is given.
+    /// The texts, the shipped file from the asset folders, then `overrideFile` when it is given.
     static PublisherSettings Load(const std::filesystem::path& overrideFile = {});
     /// Lays one file's text over these settings.
     void Merge(std::string_view text, std::string_view fileName);

@@ -117,8 +117,10 @@ public:
 
     playtest::Playtest& Game() { return *game; }
     void Start() {
-        game.emplace(playtest::PlaytestOptions{
-            .dataFolder = data.Path(), .extraAssetFolders = {assets.Path()}, .extraTypes = &AddTypes});
+        game.emplace(playtest::PlaytestOptions{.dataFolder = data.Path(),
+                                               .extraAssetFolders = {assets.Path()},
+                                               .extraTypes = &AddTypes,
+                                               .firstScene = "Demo"});
         EXPECT_TRUE(game->Until("Player", 1)) << "the yard did not load";
     }
     void Stop() { game.reset(); }

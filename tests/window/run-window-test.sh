@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the program in a virtual display: it must open its window, hear a drag and a click in it, and end cleanly
-# when told to.    tests/window/run-window-test.sh [PROGRAM]
+# Plays the program in a virtual display: it must open its window, hear a drag and a click in it, darken the room
+# when its button is pressed, and end cleanly when told to.    tests/window/run-window-test.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 program=$(realpath "${1:-build/release/vacancy}")
@@ -47,6 +47,38 @@ expect_line "Input: finger -1 down at (100.5, $((height - 201)).5)"
 expect_line "Input: finger -1 up at (200.5, $((height - 401)).5)"
 expect_line "Input: finger -1 down at (270.5, $((height - 481)).5)"
 expect_line "Input: finger -1 up at (270.5, $((height - 481)).5)"
+
+# The button at the foot of the screen puts the room's lights out. The guest walks in front of the room, so the
+# pictures are compared over the bed at the back, which only the lights change.
+room_width=200
+room_height=110
+room="${room_width}x${room_height}+230+200"
+reference_width=540
+button_above_foot=88
+shot() { import -window "$window" -crop "$room" +repage "$work/$1.png"; }
+settled=""
+for _ in $(seq 100); do
+    shot before
+    if [[ $(convert "$work/before.png" -format '%[fx:standard_deviation > 0.02]' info:) == 1 && -f $work/last.png ]] &&
+        [[ $(compare -metric AE -fuzz 2% "$work/last.png" "$work/before.png" null: 2>&1) == 0 ]]; then
+        settled=yes
+        break
+    fi
+    mv "$work/before.png" "$work/last.png"
+    sleep 0.1
+done
+[[ -n $settled ]] || fail "the room was never drawn still"
+width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+xdotool mousemove --window "$window" $((width / 2)) $((height - button_above_foot * width / reference_width)) click 1
+changed=0
+for _ in $(seq 50); do
+    sleep 0.1
+    shot after
+    changed=$(compare -metric AE -fuzz 10% "$work/before.png" "$work/after.png" null: 2>&1 || true)
+    (( changed > room_width * room_height / 2 )) && break
+done
+(( changed > room_width * room_height / 2 )) ||
+    fail "the room did not darken at the button's press: $changed pixels changed"
 
 # Hidden, it pauses and draws nothing; shown again, it goes on.
 xdotool windowunmap "$window"

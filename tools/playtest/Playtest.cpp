@@ -61,7 +61,8 @@ void Playtest::Start() {
                                                         .publisherFile = options.publisherFile,
                                                         .extraAssetFolders = options.extraAssetFolders,
                                                         .seed = options.seed,
-                                                        .clockStart = options.clockStart});
+                                                        .clockStart = options.clockStart,
+                                                        .firstScene = options.firstScene});
     if (options.extraTypes) options.extraTypes(engine::Service<engine::TypeRegistry>());
     errorsAtStats = engine::Log::ErrorCount();
 }

@@ -41,6 +41,8 @@ struct PlaytestOptions {
     bool draw = false;
     /// Registers a test's own behaviour types, at each start before the first scene is built.
     std::function<void(engine::TypeRegistry&)> extraTypes;
+    /// The launch scene unless a test plays a scene of its own.
+    std::string firstScene = "Launch";
 };
 
 /// What a verb that can fail came to.

@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/types/Types.h"
 #include "engine/Engine.h"
-#include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
 
@@ -58,8 +59,10 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         engine::Application application(settings);
-        engine::AddEngineTypes(engine::Service<engine::TypeRegistry>());
+        AddAllTypes(engine::Service<engine::TypeRegistry>());
+        engine::UiRenderer interface;
         engine::Renderer renderer;
+        renderer.SetOverlay([&interface](engine::Vec2 drawableSize) { interface.Draw(drawableSize); });
         renderer.SetSamples(samples);
         engine::Task<> load = engine::Scenes::Load(scene);
         std::vector<double> drawTimes;

@@ -1,4 +1,5 @@
 #include "app/types/Types.h"
+#include "core/session/HotelStandIn.h"
 #include "engine/assets/TypeRegistry.h"
 #include "hotel/zones/CircleFillZone.h"
 #include "hotel/zones/InteractionWithZone.h"
@@ -8,6 +9,7 @@
 #include "hotel/zones/VirtualCameraZone.h"
 
 void AddHotelTypes(engine::TypeRegistry& types) {
+    types.Add<HotelStandIn>();
     types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
     types.Add<StendZone, LockedZone>();
 }

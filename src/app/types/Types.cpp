@@ -12,4 +12,5 @@ void AddAllTypes(engine::TypeRegistry& types) {
     AddProgressionTypes(types);
     AddOfferTypes(types);
     AddUiTypes(types);
+    AddDemoTypes(types);
 }

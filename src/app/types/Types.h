@@ -15,3 +15,5 @@ void AddVenueTypes(engine::TypeRegistry& types);
 void AddProgressionTypes(engine::TypeRegistry& types);
 void AddOfferTypes(engine::TypeRegistry& types);
 void AddUiTypes(engine::TypeRegistry& types);
+/// Behaviours of the demo scene that stands in for the game's start-up.
+void AddDemoTypes(engine::TypeRegistry& types);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Static.h"
@@ -33,9 +34,12 @@ public:
         TheSlot().owned = std::move(instance);
     }
 
-    /// With `instantiate`, a T made by its default constructor fills an empty slot first.
+    /// With `instantiate`, a T made by its default constructor fills an empty slot first; a T without one is
+    /// only ever registered by its owner.
     static engine::Ref<T> Get(bool instantiate = false) {
-        if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (instantiate && !TheSlot().registered) Register(std::make_unique<T>());
+        }
         return TheSlot().service;
     }
 

@@ -13,8 +13,9 @@ struct WindowSettings {
     std::string title;
     /// The size on a screen that has room for it, in window units; a smaller screen gets the same shape, smaller.
     Vec2 size{540, 960};
-    /// Multisampling is asked for, and done without where the driver has none.
-    int samples = 4;
+    /// Multisampling of the window itself, done without where the driver has none. The renderer multisamples its own
+    /// picture and draws the interface over the resolved one, so a window that multisampled as well would pay twice.
+    int samples = 0;
 };
 
 /// The game's one window with its OpenGL ES 3.0 context, made current. It swaps as soon as it is asked: the host

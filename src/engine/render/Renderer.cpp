@@ -7,6 +7,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/ModelPass.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SamplePacer.h"
 #include "engine/render/SceneContents.h"
 #include "engine/render/ShadowBakes.h"
 #include "engine/render/ShadowMaps.h"
@@ -56,13 +57,13 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
-bool Renderer::DrawPicture(Vec2 size) {
+bool Renderer::DrawPicture(Vec2 size, int pictureSamples) {
     const int width = RoundToInt(size.x), height = RoundToInt(size.y);
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
         Log::Error(fmt::format("cannot draw a picture of {} x {} pixels", size.x, size.y));
         return false;
     }
-    if (!targets->Prepare(width, height, samples) && !targets->Prepare(width, height, 0)) {
+    if (!targets->Prepare(width, height, pictureSamples) && !targets->Prepare(width, height, 0)) {
         Log::Error(fmt::format("the driver refuses a picture of {} x {} pixels", width, height));
         return false;
     }
@@ -141,12 +142,32 @@ void Renderer::DrawWorld(SceneContents& contents, Vec2 size) {
     glDisable(GL_DEPTH_TEST);
 }
 
+void Renderer::SetSamples(int count) {
+    samples = count;
+    if (pacer) PaceSamples(true);
+}
+
+void Renderer::PaceSamples(bool on) {
+    pacer = on ? std::make_unique<SamplePacer>(samples) : nullptr;
+    lastFrame = {};
+}
+
 void Renderer::DrawFrame(Vec2 drawableSize) {
-    if (DrawPicture(drawableSize)) targets->Present(0, targets->Width(), targets->Height());
+    int frameSamples = samples;
+    if (pacer) {
+        // From one frame to the next, so that the time counts the swap and the game as well as the drawing.
+        const auto now = std::chrono::steady_clock::now();
+        if (lastFrame != std::chrono::steady_clock::time_point{})
+            frameSamples = pacer->Next(std::chrono::duration<float>(now - lastFrame).count());
+        else
+            frameSamples = pacer->Samples();
+        lastFrame = now;
+    }
+    if (DrawPicture(drawableSize, frameSamples)) targets->Present(0, targets->Width(), targets->Height());
 }
 
 RgbaImage Renderer::RenderImage(Vec2 size) {
-    if (!DrawPicture(size)) return {};
+    if (!DrawPicture(size, samples)) return {};
     RgbaImage image(targets->Width(), targets->Height());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@ namespace engine {
 
 class FrameTargets;
 class ModelPass;
+class SamplePacer;
 class ShadowMaps;
 class WorldQuads;
 struct SceneContents;
@@ -44,7 +46,10 @@ public:
 
     /// Drawn over the resolved world picture, with that framebuffer bound: where the interface goes.
     void SetOverlay(std::function<void(Vec2 drawableSize)> draw) { overlay = std::move(draw); }
-    void SetSamples(int count) { samples = count; }
+    void SetSamples(int count);
+    /// Lets frames in the window drop multisampling while they run over 30 a second, and take it back once they are
+    /// well within that (SamplePacer); for a software renderer. Pictures read back are always drawn as set.
+    void PaceSamples(bool on);
 
     // The shadow is baked again as Service<ShadowBakes>() asks, and whenever the loaded scenes change.
 
@@ -53,7 +58,7 @@ public:
 
 private:
     /// Draws everything into the frame targets and leaves the resolved one bound.
-    bool DrawPicture(Vec2 size);
+    bool DrawPicture(Vec2 size, int pictureSamples);
     void DrawWorld(SceneContents& contents, Vec2 size);
 
     std::unique_ptr<FrameTargets> targets;
@@ -63,6 +68,8 @@ private:
     std::function<void(Vec2)> overlay;
     RenderStats stats;
     int samples = kDefaultSamples;
+    std::unique_ptr<SamplePacer> pacer;
+    std::chrono::steady_clock::time_point lastFrame;
     /// The scenes the shadow was baked for.
     std::vector<const void*> bakedScenes;
     double lastPicture = 0;

@@ -209,7 +209,7 @@ TEST_F(PeoplePoses, AnAttendantServesOncePerTriggerAndGoesBackToStanding) {
 
 TEST(PeopleAssets, TheHostStandsAboveTheGuestsWithItsCap) {
     Sandbox sandbox;
-    for (const char* skin : {"PlayerSkinDefault", "PlayerSkinGold"}) {
+    for (const char* skin : {"people/PlayerSkinDefault", "people/PlayerSkinGold"}) {
         SCOPED_TRACE(skin);
         const Object& root = sandbox.Spawn(std::string{"use: "} + skin + "\n");
         const Ref<ModelView> head = root.FindDeep("Head")->Get<ModelView>();
@@ -224,7 +224,7 @@ TEST(PeopleAssets, TheHostStandsAboveTheGuestsWithItsCap) {
 }
 
 TEST_F(PeoplePoses, TheHostKeepsItsCarryingWhenItMountsARide) {
-    Animator& host = Spawn("PlayerSkinGold");
+    Animator& host = Spawn("people/PlayerSkinGold");
     EXPECT_EQ(SettleWith({"HasBoxes"}), "CarryMovement");
     host.SetController(Asset<AnimatorController>("people/HostRiding"));
     sandbox.Run(1);

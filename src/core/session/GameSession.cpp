@@ -1,0 +1,133 @@
+#include "core/session/GameSession.h"
+
+#include "characters/input/Input2DListener.h"
+#include "core/data/GameData.h"
+#include "core/debug/Debug.h"
+#include "core/effects/VfxService.h"
+#include "core/money/Cost.h"
+#include "core/money/Price.h"
+#include "core/save/HotelId.h"
+#include "core/services/ServiceLocator.h"
+#include "core/session/HotelBase.h"
+#include "core/session/SessionSeams.h"
+#include "core/ui/UIController.h"
+#include "core/ui/UiSeams.h"
+#include "engine/camera/Camera.h"
+#include "platform/SDKManager.h"
+#include "sdk/LQManager.h"
+
+namespace {
+
+bool& StartGameFlag() {
+    static engine::Static<bool> flag;
+    return *flag;
+}
+
+}  // namespace
+
+bool GameSession::StartGame() { return StartGameFlag(); }
+
+void GameSession::OnEnable() {
+    LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke.Add(this, &GameSession::SecondVideoReward);
+}
+
+void GameSession::OnDisable() {
+    LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke.Remove(this, &GameSession::SecondVideoReward);
+}
+
+void GameSession::OnDestroy() { Unregister(); }
+
+engine::Task<> GameSession::Initialize(GameData* data) {
+    if (!data) throw std::invalid_argument("The session starts with the game data");
+    if (isInitialized) co_return;
+    StartGameFlag() = false;
+    ServiceLocator<GameSession>::Register(this);
+    isInitialized = true;
+    gameData = data;
+    UiSeams::SessionStarted() = [] { return StartGameFlag(); };
+    UiSeams::SessionEvents() = [session = engine::Ref<GameSession>(this)]() -> GameEventSystem* {
+        return session ? &session->Events : nullptr;
+    };
+    VfxService::BindSession(engine::Ref<IGameSession>(this));
+
+    hotel = engine::Scenes::Find<HotelBase>();
+    if (!hotel) throw std::runtime_error("The hotel scene has no hotel root");
+    if (const auto ui = UIController::Instance(); ui && ui->InputManager()) {
+        if (const auto touch = ui->InputManager()->Get<Input2DListener>()) {
+            touch->onBeginTouchMove.Add(this, &GameSession::OnBeginTouch);
+        }
+    }
+    co_await hotel->Initialize(engine::Ref<GameSession>(this));
+}
+
+void GameSession::Deinitialize() { Unregister(); }
+
+void GameSession::Unregister() {
+    ServiceLocator<GameSession>::Unregister(this);
+    if (const auto ui = UIController::Instance(); ui && ui->InputManager()) {
+        if (const auto touch = ui->InputManager()->Get<Input2DListener>()) touch->onBeginTouchMove.RemoveAll(this);
+    }
+}
+
+GameData& GameSession::Data() const {
+    if (!gameData) throw std::logic_error("The session has no game data before Initialize");
+    return *gameData;
+}
+
+void GameSession::CollectMoney(const Price& price) {
+    GameData& data = Data();
+    data.wallet->Accrue(price);
+    data.Dirty();
+}
+
+void GameSession::WithdrawMoney(const Cost& cost) {
+    GameData& data = Data();
+    data.wallet->Withdraw(cost);
+    data.Dirty();
+}
+
+std::string GameSession::HotelIdEventSign() const {
+    if (!gameData || !gameData->CurrentHotelId) return {};
+    switch (HotelIdExtends::FromString(HotelId::None, gameData->CurrentHotelId->Value())) {
+        case HotelId::Hotel_1:
+            return "A";
+        case HotelId::Hotel_2:
+            return "B";
+        case HotelId::Hotel_3:
+            return "C";
+        default:
+            return {};
+    }
+}
+
+engine::Object* GameSession::HotelObject() const { return hotel ? &hotel->GetObject() : nullptr; }
+
+engine::Camera* GameSession::HotelCamera() const {
+    if (!hotel) return nullptr;
+    return hotel->InChildren<engine::Camera>().Get();
+}
+
+void GameSession::OnBeginTouch(Touch2DEvent /*touch*/) {
+    if (!StartGameFlag()) {
+        StartGameFlag() = true;
+        QV::SDKManager::HideMiniVideo();
+    } else if (QV::SDKManager::IsMiniVideoShowing()) {
+        QV::SDKManager::HideMiniVideo();
+    }
+}
+
+int GameSession::SecondVideoRewardFor(float offerReward) {
+    const float product = offerReward * kSecondVideoFactor;
+    return static_cast<int>(std::ceil(product));
+}
+
+void GameSession::SecondVideoReward() {
+    if (!gameData) {
+        Debug::LogError("A second video reward came before the session started", this);
+        return;
+    }
+    const int level = SessionSeams::AnalyticsLevel() ? SessionSeams::AnalyticsLevel()() : 0;
+    const int reward = SecondVideoRewardFor(gameData->ingameOfferData.GetCurrentOfferReward(level).value);
+    gameData->wallet->Accrue(Price(Currency::Dollar, static_cast<float>(reward)));
+    QV::SDKManager::ShowTips(fmt::format(fmt::runtime(kSecondVideoToast), reward));
+}

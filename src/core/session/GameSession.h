@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/GameEventSystem.h"
+#include "core/session/IGameSession.h"
+#include "engine/Engine.h"
+
+class GameData;
+class HotelBase;
+class Price;
+class Cost;
+class Touch2DEvent;
+
+/// The hub of one hotel scene: while its hotel is loaded it is the registered session, through which the scene's
+/// objects reach the game data, the wallet, the hotel and the event bus. Every change of the saved state of the
+/// current hotel goes through it and marks the game data dirty, so that the next auto-save writes it.
+class GameSession : public engine::Behaviour, public IGameSession {
+public:
+    /// Of the current offer reward, paid for a play-again video.
+    static constexpr float kSecondVideoFactor = 1.2f;
+    static constexpr std::string_view kSecondVideoToast = "恭喜额外+{0}<sprite=0>";
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// Once: registers the session, points the effects at it and has the hotel build itself. A second call does
+    /// nothing.
+    engine::Task<> Initialize(GameData* data);
+    /// Before the scene goes: the session is no longer the registered one. A session destroyed without it
+    /// unregisters itself.
+    void Deinitialize();
+
+    /// Credits the wallet and marks the saved data dirty.
+    void CollectMoney(const Price& price);
+    void WithdrawMoney(const Cost& cost);
+
+    /// The hotel's letter in event texts: "A", "B" or "C"; empty for no hotel.
+    std::string HotelIdEventSign() const;
+
+    engine::Object* HotelObject() const override;
+    engine::Camera* HotelCamera() const override;
+
+    GameData& Data() const;
+    HotelBase* Hotel() const { return hotel.Get(); }
+    bool IsInitialized() const { return isInitialized; }
+
+    GameEventSystem Events;
+    /// Paid unlocks in this session, counted and read by the pay zones.
+    int UnlockOrUpgradeCounts = 0;
+    /// Raised with an item's id when a limited upgrade becomes available.
+    engine::Event<std::string> UnlockHandler;
+
+    /// From the first drag of the current session on.
+    static bool StartGame();
+    /// Whole dollars: the single-precision product, rounded up.
+    static int SecondVideoRewardFor(float offerReward);
+
+private:
+    void OnBeginTouch(Touch2DEvent touch);
+    /// The platform reports a play-again rewarded video.
+    void SecondVideoReward();
+    void Unregister();
+
+    GameData* gameData = nullptr;
+    engine::Ref<HotelBase> hotel;
+    bool isInitialized = false;
+};

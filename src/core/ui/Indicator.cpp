@@ -1,0 +1,6 @@
+#include "core/ui/Indicator.h"
+
+void Indicator::SetProgress(float progress) {
+    value = progress;
+    if (RadialMask) RadialMask->SetFillAmount(progress);
+}

@@ -1,0 +1,75 @@
+#include "core/boot/BootFixture.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/types/Types.h"
+#include "core/data/GameData.h"
+#include "core/services/ServiceLocator.h"
+#include "core/storage/PreferenceStore.h"
+#include "sdk/CallLog.h"
+#include "sdk/LumKit.h"
+
+namespace {
+
+constexpr const char* kHotel = R"(
+children:
+  GameSession: {GameSession: {}}
+  Hotel: {HotelStandIn: {}}
+)";
+
+Sandbox::Files WithHotels(Sandbox::Files files) {
+    files.emplace_back("scenes/Hotel_1.yaml", kHotel);
+    files.emplace_back("scenes/Hotel_2.yaml", kHotel);
+    return files;
+}
+
+}  // namespace
+
+BootFixture::BootFixture(const Sandbox::Files& files) : sandbox(WithHotels(files)) {}
+
+void BootFixture::Launch() {
+    AddAllTypes(sandbox.Types());
+    LumKitApp::init();
+    engine::Scenes::BeginLoad("Launch");
+    ASSERT_TRUE(RunUntilHotel("Hotel_1"));
+}
+
+void BootFixture::Relaunch() {
+    sandbox.Restart();
+    AddAllTypes(sandbox.Types());
+    LumKitApp::init();
+    engine::Scenes::BeginLoad("Launch");
+}
+
+void BootFixture::Switch(const std::string& hotel) {
+    Controller().LoadHotel(hotel);
+    ASSERT_TRUE(RunUntilHotel(hotel));
+}
+
+bool BootFixture::RunUntilHotel(const std::string& hotel) {
+    return sandbox.RunUntil([&] {
+        const auto controller = ServiceLocator<HotelsController>::Get();
+        const GameSession* session = controller ? controller->ActiveSession() : nullptr;
+        return session && !controller->IsLoading() && session->GetObject().SceneName() == hotel;
+    });
+}
+
+HotelsController& BootFixture::Controller() const { return *ServiceLocator<HotelsController>::Get(); }
+
+GameSession& BootFixture::Session() const { return *ServiceLocator<GameSession>::Get(); }
+
+GameData& BootFixture::Data() const { return Session().Data(); }
+
+int BootFixture::Calls(std::string_view name, std::string_view firstArgument) const {
+    int count = 0;
+    std::ifstream file(sandbox.DataFolder() / sdk::CallLog::kFileName);
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json call = nlohmann::json::parse(line);
+        if (call["call"] != name) continue;
+        if (firstArgument.empty() || (!call["args"].empty() && call["args"][0] == firstArgument)) ++count;
+    }
+    return count;
+}
+
+std::string BootFixture::Stored(std::string_view key) const { return PreferenceStore::GetString(key); }
