@@ -74,6 +74,15 @@ TEST_F(UnlockZoneTest, AGuestCrossingAnOpenPadLeavesThePaymentAlone) {
     EXPECT_TRUE(session->stops.empty());
 }
 
+TEST_F(UnlockZoneTest, TheShippedPlayerPaysWhileStandingStill) {
+    pad->Initialize(Record());
+    engine::Object& player = sandbox.Spawn("use: PlayerCharacter\nat: [10, 0, 0]");
+    StepOn(player);
+    sandbox.RunFrames(5);
+    EXPECT_LT(Left(), 100);
+    EXPECT_LT(Dollars(), 1000);
+}
+
 TEST_F(UnlockZoneTest, WalkingAcrossPaysNothing) {
     pad->Initialize(Record());
     engine::Object& player = Player();

@@ -4,6 +4,7 @@
 #include "hotel/zones/CircleFillZone.h"
 #include "hotel/zones/InteractionWithZone.h"
 #include "hotel/zones/LockedZone.h"
+#include "hotel/zones/PlayerInZones.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
 #include "hotel/zones/StendZone.h"
 #include "hotel/zones/VirtualCameraZone.h"
@@ -11,5 +12,5 @@
 void AddHotelTypes(engine::TypeRegistry& types) {
     types.Add<HotelStandIn>();
     types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
-    types.Add<StendZone, LockedZone>();
+    types.Add<StendZone, LockedZone, PlayerInZones>();
 }
