@@ -16,8 +16,8 @@ class GameEventSystem;
 /// under this type while its hotel stands.
 class ProgressSession : public engine::Tracked {
 public:
-    /// Empty while no hotel stands.
-    static engine::Ref<ProgressSession> Current() { return *TheCurrent(); }
+    /// The session set last, else the registered game session; empty while no hotel stands.
+    static engine::Ref<ProgressSession> Current();
     /// The session of the hotel that now stands; null when it goes.
     static void SetCurrent(ProgressSession* session) { *TheCurrent() = session; }
 
