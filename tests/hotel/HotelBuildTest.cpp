@@ -46,7 +46,7 @@ children:
   Bar: {TestPart: {name: bar}}
   Shop: {TestPart: {name: shop}}
   Rooms: {active: false, TestRooms: {}}
-  Lamp: {BaseObject: {id: Lamp}, TestUpgrader: {}}
+  Lamp: {BaseObject: {id: Lamp}, HotelTestUpgrader: {}}
 )");
     EXPECT_THAT(BuildLog(),
                 ElementsAre("player", "cleaning", "rooms", "shows", "guests", "supply", "store 1", "store 2", "parking",
@@ -62,9 +62,9 @@ TEST_F(HotelBuildTest, EnteringANewHotelRecordsItAsUnlocked) {
 
 TEST_F(HotelBuildTest, RegistersUpgradersByIdAndStopsAtADuplicate) {
     const std::string upgraders = R"(
-  Lamp: {BaseObject: {id: Lamp}, TestUpgrader: {}}
-  Sofa: {BaseObject: {id: Sofa}, TestUpgrader: {}}
-  Hidden: {active: false, BaseObject: {id: Hidden}, TestUpgrader: {}}
+  Lamp: {BaseObject: {id: Lamp}, HotelTestUpgrader: {}}
+  Sofa: {BaseObject: {id: Sofa}, HotelTestUpgrader: {}}
+  Hidden: {active: false, BaseObject: {id: Hidden}, HotelTestUpgrader: {}}
 )";
     Hotel& hotel = Build(kBareHotel + upgraders);
     EXPECT_EQ(hotel.UpgradesById().size(), 2u);
@@ -72,15 +72,15 @@ TEST_F(HotelBuildTest, RegistersUpgradersByIdAndStopsAtADuplicate) {
     EXPECT_EQ(hotel.GetUpgradesById({"Sofa", "Chair"}).size(), 1u);
     hotel.UnlockAll();
     EXPECT_EQ(hotel.UpgradesById().at("Lamp")->Level(), 99);
-    engine::Object& kiosk = sandbox.Spawn("TestStand: {id: Kiosk}", &hotel.GetObject());
-    hotel.Stends().emplace_back(*kiosk.Get<TestStand>());
+    engine::Object& kiosk = sandbox.Spawn("HotelTestStand: {id: Kiosk}", &hotel.GetObject());
+    hotel.Stends().emplace_back(*kiosk.Get<HotelTestStand>());
     hotel.UnlockStend("Lamp");
     hotel.UnlockStend("Kiosk");
-    EXPECT_EQ(kiosk.Get<TestStand>()->unlocks, 1);
+    EXPECT_EQ(kiosk.Get<HotelTestStand>()->unlocks, 1);
 
     ExpectError("Two upgraders have the id \"Lamp\"");
-    Hotel& twice =
-        *sandbox.Spawn(kBareHotel + upgraders + "  Lamp2: {BaseObject: {id: Lamp}, TestUpgrader: {}}\n").Get<Hotel>();
+    Hotel& twice = *sandbox.Spawn(kBareHotel + upgraders + "  Lamp2: {BaseObject: {id: Lamp}, HotelTestUpgrader: {}}\n")
+                        .Get<Hotel>();
     int raised = 0;
     twice.OnInitialized.Add(&twice, [&] { ++raised; });
     building = twice.Initialize(session);

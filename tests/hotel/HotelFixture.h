@@ -141,7 +141,7 @@ public:
     DESIGNER_FIELDS(firstCustomer, serveCustomer)
 };
 
-class TestUpgrader : public engine::Behaviour, public IUpgrader {
+class HotelTestUpgrader : public engine::Behaviour, public IUpgrader {
 public:
     int Level() const override { return level; }
     void CheckUpgradeLimited(bool /*isInitial*/) override { BuildLog().push_back("limits " + Name()); }
@@ -245,14 +245,14 @@ public:
     std::vector<std::string> log;
 };
 
-class TestStand : public BaseObject, public IUnlocker {
+class HotelTestStand : public BaseObject, public IUnlocker {
 public:
     void Unlock() override { ++unlocks; }
     int unlocks = 0;
 };
 
 /// A hotel scene's session over a small game data asset.
-class TestSession : public engine::Tracked, public IHotelSession, public IGameSession {
+class HotelTestSession : public engine::Tracked, public IHotelSession, public IGameSession {
 public:
     IReceptionReports* ReceptionReports() override { return &reports; }
     TestReports reports;
@@ -304,8 +304,8 @@ children:
     explicit HotelFixture(const Sandbox::Files& files = {}) : sandbox(WithTemplates(files)) {
         AddAllTypes(sandbox.Types());
         sandbox.Types()
-            .Add<TestBill, TestPlayer, TestPart, TestRooms, TestVenue, TestCustomizator, TestTutorial, TestUpgrader,
-                 BaseObject, TestPile, TestGuest, TestGuests, TestRoom, TestStand>();
+            .Add<TestBill, TestPlayer, TestPart, TestRooms, TestVenue, TestCustomizator, TestTutorial,
+                 HotelTestUpgrader, BaseObject, TestPile, TestGuest, TestGuests, TestRoom, HotelTestStand>();
         BuildLog().clear();
         LumKitGameConfig config;
         config.pricesBalance = config.customBalance = config.softOfferBalance = "null";
@@ -327,7 +327,7 @@ children:
     }
 
     Sandbox sandbox;
-    TestSession session;
+    HotelTestSession session;
     engine::Task<> building;
 
 private:

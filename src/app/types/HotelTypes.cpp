@@ -5,8 +5,17 @@
 #include "hotel/reception/Concierge.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
+#include "hotel/zones/CircleFillZone.h"
+#include "hotel/zones/InteractionWithZone.h"
+#include "hotel/zones/LockedZone.h"
+#include "hotel/zones/PlayerInZones.h"
+#include "hotel/zones/SimpleInteractiveZone.h"
+#include "hotel/zones/StendZone.h"
+#include "hotel/zones/VirtualCameraZone.h"
 
 void AddHotelTypes(engine::TypeRegistry& types) {
     types.Add<HotelStandIn>();
     types.Add<Hotel, Reception, Concierge, ReceptionZone>();
+    types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
+    types.Add<StendZone, LockedZone, PlayerInZones>();
 }

@@ -1,5 +1,20 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "progression/missions/DailyMissionController.h"
+#include "progression/unlock/BaseUnlocker.h"
+#include "progression/unlock/BorderShadowAnim.h"
+#include "progression/unlock/UnlockZone.h"
+#include "progression/upgrades/AlwaysLocked.h"
+#include "progression/upgrades/CompositeCondition.h"
+#include "progression/upgrades/HotelLevelReachedCondition.h"
+#include "progression/upgrades/IsEnoughMoneyCondition.h"
+#include "progression/upgrades/IsLevelReachedCondition.h"
+#include "progression/upgrades/ItemDisabler.h"
+#include "progression/upgrades/UpgradeLimiter.h"
 
-void AddProgressionTypes(engine::TypeRegistry& types) { types.Add<DailyMissionController>(); }
+void AddProgressionTypes(engine::TypeRegistry& types) {
+    types.Add<DailyMissionController>();
+    types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler>();
+    types.AddChoice<ICondition, HotelLevelReachedCondition, IsLevelReachedCondition, IsEnoughMoneyCondition,
+                    AndCondition, OrCondition, AlwaysLocked>();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/IEvent.h"
+#include "core/save/HotelId.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Ref.h"
+
+class BaseUpgrader;
+
+/// A next level became purchasable.
+struct ItemUpgradeUnlockedEvent : IEvent {
+    explicit ItemUpgradeUnlockedEvent(engine::Ref<BaseUpgrader> upgrader) : upgrader(upgrader) {}
+    engine::Ref<BaseUpgrader> upgrader;
+};
+
+/// A gate opened: the upgrade show is to reveal the upgrader's pad after `delay` seconds.
+struct ShowUpgradeUnlockEvent : IEvent {
+    ShowUpgradeUnlockEvent(engine::Ref<BaseUpgrader> upgrader, float delay) : upgrader(upgrader), delay(delay) {}
+    engine::Ref<BaseUpgrader> upgrader;
+    float delay;
+};
+
+/// The hotel reached a star level.
+struct UpgradeHotelEvent : IEvent {
+    UpgradeHotelEvent(int upgradeLevel, HotelId hotel) : UpgradeLevel(upgradeLevel), Id(engine::EnumName(hotel)) {}
+    int UpgradeLevel;
+    /// The hotel's member name.
+    std::string Id;
+};
+
+/// The analytics record of a bought level.
+struct AnalyticsItemUpgrade : IEvent {
+    AnalyticsItemUpgrade(int level, int moneySpent, std::string type)
+        : level(level), moneySpent(moneySpent), type(std::move(type)) {}
+    int level;
+    /// The whole price that was asked for the level.
+    int moneySpent;
+    /// The lower-case kind of the item.
+    std::string type;
+    int premium = -1;
+    int design = -1;
+};
