@@ -3,6 +3,7 @@
 #include "platform/SDKManager.h"
 #include "platform/ui/JVDebugDialog.h"
 #include "platform/ui/NativeAutoAdapt.h"
+#include "platform/ui/OppoBearingPopup.h"
 #include "platform/ui/PopupExitGame.h"
 #include "platform/ui/PublisherCards.h"
 #include "platform/ui/QvExit.h"
@@ -26,4 +27,5 @@ void AddPlatformTypes(engine::TypeRegistry& types) {
     types.Add<NativeAutoAdapt>();
     types.Add<VideoLogoConfig>();
     types.Add<JVDebugDialog>();
+    types.Add<OppoBearingPopup>();
 }
