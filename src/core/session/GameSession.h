@@ -3,14 +3,17 @@
 #include <string>
 
 #include "core/events/GameEventSystem.h"
+#include "core/save/SavedEnums.h"
 #include "core/session/IGameSession.h"
 #include "engine/Engine.h"
+#include "progression/UpgradeEventType.h"
 
 class GameData;
 class HotelBase;
 class Price;
 class Cost;
 class Touch2DEvent;
+class BaseUpgrader;
 
 /// The hub of one hotel scene: while its hotel is loaded it is the registered session, through which the scene's
 /// objects reach the game data, the wallet, the hotel and the event bus. Every change of the saved state of the
@@ -35,6 +38,27 @@ public:
     /// Credits the wallet and marks the saved data dirty.
     void CollectMoney(const Price& price);
     void WithdrawMoney(const Cost& cost);
+
+    /// A room-like item was unlocked or reached `level`: it is recorded with the design chosen, and the platform
+    /// hears of it. The bus hears of it only with `sendEvent`.
+    void UpgradeRoom(const std::string& id, engine::Ref<BaseUpgrader> upgrader, int level, int variantNumber,
+                     bool sendEvent);
+    /// The "continuity" text of the platform event for an item of this type at `level`; empty for types that send
+    /// none.
+    static std::string ContinuityText(UpgradeEventType type, int level, std::string_view sign, std::string_view id);
+    /// Opens the stand for good and records it.
+    void UnlockStend(const std::string& id);
+
+    // Staff of the current hotel; each change marks dirty.
+    void BuyConcierge(ConciergeId id);
+    /// Pays the current speed row's cost; changes nothing when it cannot be paid.
+    void UpConciergeLevel();
+    /// The skill is paid for by the caller.
+    void CanCollectMoneyConcierge();
+    void CanCollectMoneyCleaner();
+    /// Cleaners are hired through their stations; these stay for the tabs that still call them.
+    void BuyCleaner(int /*id*/) {}
+    void UpCleanerLevel() {}
 
     /// The hotel's letter in event texts: "A", "B" or "C"; empty for no hotel.
     std::string HotelIdEventSign() const;

@@ -9,4 +9,9 @@ std::function<int()>& AnalyticsLevel() {
     return *query;
 }
 
+std::function<void(const std::string&)>& UnlockApartment() {
+    static engine::Static<std::function<void(const std::string&)>> unlock;
+    return *unlock;
+}
+
 }  // namespace SessionSeams

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 /// What the session asks of listeners that join it later, which fill these in when they start. Until then the
 /// answers are the quiet ones.
@@ -8,5 +9,8 @@ namespace SessionSeams {
 
 /// The analytics level counter that rewards scale with; level 0 while no listener counts.
 std::function<int()>& AnalyticsLevel();
+/// Makes the room with this id rentable, when it names an apartment; nothing while the rooms registry has no word
+/// for it.
+std::function<void(const std::string&)>& UnlockApartment();
 
 }  // namespace SessionSeams
