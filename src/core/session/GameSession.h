@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/events/GameEventSystem.h"
 #include "core/save/SavedEnums.h"
 #include "core/session/IGameSession.h"
+#include "core/session/ShopItemData.h"
 #include "engine/Engine.h"
 #include "progression/UpgradeEventType.h"
 
@@ -59,6 +61,18 @@ public:
     /// Cleaners are hired through their stations; these stay for the tabs that still call them.
     void BuyCleaner(int /*id*/) {}
     void UpCleanerLevel() {}
+
+    // Customisation of the current hotel.
+    /// Once for each target, kind and number; marks dirty.
+    void UnlockCustomize(CustomizeTargetType target, const ShopItemData& item);
+    /// Pays and unlocks the item without putting it in use; false, with nothing changed, when it cannot be paid.
+    bool BuyCustomize(CustomizeTargetType target, const ShopItemData& item);
+    /// Shows `item` for a preview and returns what shows the item in use again.
+    std::function<void()> TryCustomize(CustomizeTargetType target, const ShopItemData& item);
+    /// Puts a free or unlocked item in use, in place of the one before; a priced locked one is left alone.
+    void UseCustomize(CustomizeTargetType target, const ShopItemData& item);
+    /// UseCustomize without the test.
+    void ApplyCustomization(CustomizeTargetType target, const ShopItemData& item);
 
     /// The hotel's letter in event texts: "A", "B" or "C"; empty for no hotel.
     std::string HotelIdEventSign() const;

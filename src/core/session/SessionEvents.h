@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/events/IEvent.h"
+#include "core/save/SavedEnums.h"
 #include "engine/base/Ref.h"
 
 class BaseUpgrader;
@@ -20,4 +21,20 @@ struct UnlockStendEvent : IEvent {
     explicit UnlockStendEvent(std::string id) : id(std::move(id)) {}
 
     std::string id;
+};
+
+/// A customisation item was bought; it is unlocked, not yet in use.
+struct BuyCustomizeEvent : IEvent {
+    BuyCustomizeEvent(CustomizeTargetType target, CustomizationItemType type) : target(target), type(type) {}
+
+    CustomizeTargetType target;
+    CustomizationItemType type;
+};
+
+/// A customisation item was put in use.
+struct CustomizeEvent : IEvent {
+    CustomizeEvent(CustomizeTargetType target, CustomizationItemType type) : target(target), type(type) {}
+
+    CustomizeTargetType target;
+    CustomizationItemType type;
 };

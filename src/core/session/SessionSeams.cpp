@@ -14,4 +14,15 @@ std::function<void(const std::string&)>& UnlockApartment() {
     return *unlock;
 }
 
+std::function<void(CustomizeTargetType, const ShopItemData&)>& ApplyCustomization() {
+    static engine::Static<std::function<void(CustomizeTargetType, const ShopItemData&)>> apply;
+    return *apply;
+}
+
+std::function<std::optional<ShopItemData>(CustomizeTargetType, CustomizationItemType, int)>& FindShopItem() {
+    static engine::Static<std::function<std::optional<ShopItemData>(CustomizeTargetType, CustomizationItemType, int)>>
+        find;
+    return *find;
+}
+
 }  // namespace SessionSeams

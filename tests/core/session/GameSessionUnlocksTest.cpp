@@ -4,6 +4,7 @@
 #include "core/money/MoneyFields.h"
 #include "core/money/Price.h"
 #include "core/session/SessionEvents.h"
+#include "core/session/SessionSeams.h"
 
 namespace {
 
@@ -16,10 +17,12 @@ protected:
             rooms += dynamic_cast<const UnlockRoomEvent*>(&record) != nullptr;
             stands += dynamic_cast<const UnlockStendEvent*>(&record) != nullptr;
             staff += dynamic_cast<const StaffEvent*>(&record) != nullptr;
+            bought += dynamic_cast<const BuyCustomizeEvent*>(&record) != nullptr;
+            used += dynamic_cast<const CustomizeEvent*>(&record) != nullptr;
         });
     }
     HotelData& Hotel() const { return *Data().currentHotel; }
-    int rooms = 0, stands = 0, staff = 0;
+    int rooms = 0, stands = 0, staff = 0, bought = 0, used = 0;
 };
 
 TEST(GameSessionContinuity, TheTextFollowsTheItemTypeAndLevel) {
@@ -88,6 +91,52 @@ TEST_F(GameSessionUnlocksTest, AReceptionistLevelIsBoughtOnlyWhenItCanBePaid) {
     Session().UpConciergeLevel();
     EXPECT_EQ(Hotel().conciergeLevel, level + 1);
     EXPECT_TRUE(Data().IsDirty);
+}
+
+TEST_F(GameSessionUnlocksTest, CustomisationIsPaidForThenPutInUseAndSaved) {
+    std::vector<int> shown;
+    SessionSeams::ApplyCustomization() = [&](CustomizeTargetType, const ShopItemData& item) {
+        shown.push_back(item.id);
+    };
+    const ShopItemData bed{CustomizationItemType::Bed, 3, CostOf({Currency::Dollar, 50})};
+    const CustomizeTargetType room = CustomizeTargetType::Room;
+    Wallet& wallet = *Data().wallet;
+    wallet.Withdraw(CostOf({Currency::Dollar, wallet.GetValue(Currency::Dollar)}));
+
+    EXPECT_FALSE(Session().BuyCustomize(room, bed));
+    Session().UseCustomize(room, bed);  // priced and locked
+    EXPECT_EQ(bought + used, 0);
+    EXPECT_FALSE(Hotel().GetUnlockedCustomize(room, bed.type, bed.id));
+
+    Session().CollectMoney(Price(Currency::Dollar, 50));
+    EXPECT_TRUE(Session().BuyCustomize(room, bed));
+    EXPECT_EQ(bought, 1);
+    ASSERT_TRUE(Hotel().GetUnlockedCustomize(room, bed.type, bed.id));
+    EXPECT_FALSE(Hotel().GetUsedCustomize(room, bed.type));
+
+    Data().IsDirty = false;
+    Session().UseCustomize(room, bed);
+    EXPECT_TRUE(Data().IsDirty);
+    ASSERT_TRUE(Hotel().GetUsedCustomize(room, bed.type));
+    EXPECT_EQ(Hotel().GetUsedCustomize(room, bed.type)->id, 3);
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(shown, std::vector<int>{3});
+}
+
+TEST_F(GameSessionUnlocksTest, APreviewGivesBackTheItemInUse) {
+    std::vector<int> shown;
+    SessionSeams::ApplyCustomization() = [&](CustomizeTargetType, const ShopItemData& item) {
+        shown.push_back(item.id);
+    };
+    SessionSeams::FindShopItem() = [](CustomizeTargetType, CustomizationItemType type,
+                                      int id) -> std::optional<ShopItemData> { return ShopItemData{type, id, {}}; };
+    const CustomizeTargetType hotel = CustomizeTargetType::Hotel;
+    Session().UseCustomize(hotel, {CustomizationItemType::Floor, 2, {}});
+    const auto restore = Session().TryCustomize(hotel, {CustomizationItemType::Floor, 5, {}});
+    restore();
+    // nothing in use of a kind: the catalogue's entry 0 comes back
+    Session().TryCustomize(hotel, {CustomizationItemType::Sofa, 4, {}})();
+    EXPECT_EQ(shown, (std::vector<int>{2, 5, 2, 4, 0}));
 }
 
 }  // namespace
