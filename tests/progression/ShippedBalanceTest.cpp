@@ -122,3 +122,11 @@ TEST(OfferRewardTable, TheRemoteTableReplacesTheAssetsInTextOrder) {
 }
 
 }  // namespace
+
+TEST_F(ShippedBalanceTest, TheGameDataNamesTheSharedSoundsAndItemTransfers) {
+    ASSERT_TRUE(data->soundData.Get());
+    EXPECT_EQ(data->soundData.Get(), engine::Asset<SoundData>("SoundData").Get());
+    EXPECT_TRUE(data->soundData->GetAudio(SoundType::bg_music));
+    ASSERT_TRUE(data->itemsTransferData.Get());
+    EXPECT_EQ(data->itemsTransferData.Get(), engine::Asset<ItemsTransferData>("ItemsTransferData").Get());
+}

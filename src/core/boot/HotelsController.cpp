@@ -63,8 +63,9 @@ engine::Task<> HotelsController::Initialize(std::shared_ptr<GameData> data) {
 
     engine::Object& root = engine::Object::Create(std::string(kSoundsRootName), &GetObject());
     soundsRoot = &root;
-    auto sounds = std::make_unique<SoundService>(
-        *ServiceLocator<TimeService>::Get(), engine::Asset<SoundData>(std::string(kSoundDataAddress)).Shared(), root);
+    if (!gameData->soundData) Debug::LogError("The game data names no sound data: the game runs silent", this);
+    auto sounds =
+        std::make_unique<SoundService>(*ServiceLocator<TimeService>::Get(), gameData->soundData.Shared(), root);
     soundService = sounds.get();
     ServiceLocator<SoundService>::Register(std::move(sounds));
     soundService->Play(SoundType::bg_music);

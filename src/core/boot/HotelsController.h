@@ -19,7 +19,6 @@ public:
     static constexpr std::string_view kObjectName = "HotelsController";
     static constexpr std::string_view kSoundsRootName = "SoundsRoot";
     static constexpr std::string_view kTransitionScene = "TransitionScene";
-    static constexpr std::string_view kSoundDataAddress = "SoundData";
     static constexpr std::string_view kNewHotelVisitedKey = "WasNewHotelVisited";
     static constexpr float kAutoSaveTime = 3;
 

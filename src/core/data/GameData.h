@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/items/ItemsTransferData.h"
+#include "core/audio/SoundData.h"
 #include "core/money/Wallet.h"
 #include "core/save/SavedGameData.h"
 #include "core/storage/PrefsJson.h"
@@ -137,9 +139,13 @@ public:
     HotelsData hotelsData;
     /// Off skips the remote balance, for trying out the asset's own values.
     bool downloadRemoteSettings = true;
+    /// The game's sounds, handed to the sound service at start-up.
+    engine::Asset<SoundData> soundData;
+    /// How carried items fly between holders.
+    engine::Asset<ItemsTransferData> itemsTransferData;
 
     DESIGNER_FIELDS(initializAmountOfMoney, timeToWithdrawMoney, remoteData, ingameOfferData, hotelsData,
-                    downloadRemoteSettings)
+                    downloadRemoteSettings, soundData, itemsTransferData)
 
 private:
     /// Throw before Initialize, so that a call too early is a logged error.
