@@ -57,6 +57,9 @@ void OppoBearingPopup::OnShow() {
 }
 
 void OppoBearingPopup::OnHide() {
+    // A second close during the fade would hand the popup back to its manager twice.
+    if (hiding) return;
+    hiding = true;
     engine::CanvasGroup* group = CanvasGroup();
     if (!group) {
         PopupBase::OnHide();

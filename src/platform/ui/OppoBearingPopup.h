@@ -49,6 +49,7 @@ private:
     engine::Curve fadeCurve;
 
     OppoBearingPopupData popupData;
+    bool hiding = false;
 
     DESIGNER_FIELDS_WITH(PopupBase, button, imgIcon, imgRect, imgWidthDefault, fadeDuration, background, content,
                          contentCanvasGroup, contentOffset, contentShowDuration, contentShowDelay, contentShowCurve,

@@ -53,7 +53,8 @@ TEST_F(OppoBearingPopupTest, ShowsTheFittedIconAndClosesThroughItsOpenersAction)
     EXPECT_FLOAT_EQ(popup->GetObject().Find("Panel")->Get<engine::CanvasGroup>()->Alpha(), 1);
     popup->GetObject().Find("Close")->Get<engine::Button>()->Press();
     EXPECT_EQ(closed, 1);
-    sandbox.Run(1);  // past the fade out
+    popup->OnHide();  // a second close while it fades
+    sandbox.Run(1);   // past the fade out
     EXPECT_TRUE(Popups().ActivePopups().empty());
 }
 
