@@ -37,7 +37,7 @@ void OppoBearingPopup::OnShow() {
     namespace Tweens = engine::Tweens;
     if (background) {
         background->SetAlpha(0);
-        Tweens::Fade(*background, 1, fadeDuration);
+        Tweens::Fade(*background, 1, fadeDuration).SetRealTime();
     }
     if (content) {
         const engine::Vec2 shown = content->AnchoredPosition();
@@ -45,6 +45,7 @@ void OppoBearingPopup::OnShow() {
         Tweens::MoveAnchored(*content, shown, contentShowDuration)
             .SetDelay(contentShowDelay)
             .SetEase(contentShowCurve)
+            .SetRealTime()
             .SetTarget(*this);
     }
     if (contentCanvasGroup) {
@@ -52,6 +53,7 @@ void OppoBearingPopup::OnShow() {
         Tweens::Fade(*contentCanvasGroup, 1, contentShowDuration)
             .SetDelay(contentShowDelay)
             .SetEase(fadeCurve)
+            .SetRealTime()
             .SetTarget(*this);
     }
 }
@@ -65,7 +67,9 @@ void OppoBearingPopup::OnHide() {
         PopupBase::OnHide();
         return;
     }
-    engine::Tweens::Fade(*group, 0, kHideFadeDuration).SetTarget(*this).OnComplete([this] { PopupBase::OnHide(); });
+    engine::Tweens::Fade(*group, 0, kHideFadeDuration).SetRealTime().SetTarget(*this).OnComplete([this] {
+        PopupBase::OnHide();
+    });
 }
 
 void OppoBearingPopup::OnClick() {
