@@ -76,6 +76,23 @@ void SetLocalPosition(Object& object, Vec3 value) { object.SetLocalPosition(valu
 Vec3 LocalScale(const Object& object) { return object.LocalScale(); }
 void SetLocalScale(Object& object, Vec3 value) { object.SetLocalScale(value); }
 
+/// A tween of one axis of a vector of the object; the other axes are read afresh at each step, so that another tween
+/// may move them meanwhile.
+Tween OnAxis(Object& object, Axis axis, float duration, Getter<Vec3> get, Setter<Vec3> set, float to) {
+    const int i = static_cast<int>(axis);
+    auto tween = detail::MakeTween(duration);
+    auto from = std::make_shared<float>();
+    tween->target = object.GetLifeline();
+    tween->start = [from, i, get, &object] { *from = get(object)[i]; };
+    tween->apply = [from, to, i, get, set, &object, core = tween.get()](float progress, int loop) {
+        Vec3 value = get(object);
+        value[i] = Mix(*from, to, LoopProgress(*core, progress, loop));
+        set(object, value);
+    };
+    tween->distance = [from, to] { return Span(*from, to); };
+    return Tween(tween);
+}
+
 Tween OfRotation(Object& object, float duration, bool local, Vec3 degrees) {
     auto tween = detail::MakeTween(duration);
     auto from = std::make_shared<Quat>();
@@ -133,18 +150,7 @@ Tween MoveLocal(Object& object, Vec3 to, float duration) {
 }
 
 Tween MoveLocal(Object& object, Axis axis, float to, float duration) {
-    const int i = static_cast<int>(axis);
-    auto tween = detail::MakeTween(duration);
-    auto from = std::make_shared<float>();
-    tween->target = object.GetLifeline();
-    tween->start = [from, i, &object] { *from = object.LocalPosition()[i]; };
-    tween->apply = [from, to, i, &object, core = tween.get()](float progress, int loop) {
-        Vec3 position = object.LocalPosition();
-        position[i] = Mix(*from, to, LoopProgress(*core, progress, loop));
-        object.SetLocalPosition(position);
-    };
-    tween->distance = [from, to] { return Span(*from, to); };
-    return Tween(tween);
+    return OnAxis(object, axis, duration, &LocalPosition, &SetLocalPosition, to);
 }
 
 Tween Scale(Object& object, Vec3 to, float duration) {
@@ -152,18 +158,7 @@ Tween Scale(Object& object, Vec3 to, float duration) {
 }
 
 Tween Scale(Object& object, Axis axis, float to, float duration) {
-    const int i = static_cast<int>(axis);
-    auto tween = detail::MakeTween(duration);
-    auto from = std::make_shared<float>();
-    tween->target = object.GetLifeline();
-    tween->start = [from, i, &object] { *from = object.LocalScale()[i]; };
-    tween->apply = [from, to, i, &object, core = tween.get()](float progress, int loop) {
-        Vec3 scale = object.LocalScale();
-        scale[i] = Mix(*from, to, LoopProgress(*core, progress, loop));
-        object.SetLocalScale(scale);
-    };
-    tween->distance = [from, to] { return Span(*from, to); };
-    return Tween(tween);
+    return OnAxis(object, axis, duration, &LocalScale, &SetLocalScale, to);
 }
 
 Tween Rotate(Object& object, Vec3 degrees, float duration) { return OfRotation(object, duration, false, degrees); }
