@@ -5,7 +5,7 @@ PACKAGES := clang-19 libclang-rt-19-dev llvm-19 clang-format-19 clang-tidy-19 cm
     libsdl2-dev libsdl2-image-dev libfreetype-dev libgles-dev libegl-dev libopenal-dev libsqlite3-dev \
     libyaml-cpp-dev libfmt-dev libglm-dev nlohmann-json3-dev libboost1.81-dev libcli11-dev \
     libgtest-dev libgmock-dev googletest librecast-dev \
-    fonts-dosis fonts-wqy-microhei xvfb xauth xdotool imagemagick
+    libegl-mesa0 libgl1-mesa-dri libglx-mesa0 fonts-dosis fonts-wqy-microhei xvfb xauth xdotool imagemagick
 
 JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
