@@ -38,15 +38,16 @@ engine::Task<> Hotel::Initialize(engine::Ref<IHotelSession> session) {
     co_await LoadBills();
     CreatePlayer(player);
 
-    if (const engine::Ref<CameraController> camera = CameraController::Instance()) camera->Initialize(playerObject);
+    cameraRig = CameraController::Instance();
+    if (cameraRig) cameraRig->Initialize(playerObject);
     if (cleanerManager) cleanerManager->Initialize(session);
 
     rooms = InChildren<IRooms>(engine::Search::IncludeInactive);
     if (rooms) rooms->Initialize(session);
-    visualUnlockHandler->Initialize(session);
+    if (visualUnlockHandler) visualUnlockHandler->Initialize(session);
     co_await UpdateNavMesh();
 
-    customersController->Initialize(session);
+    if (customersController) customersController->Initialize(session);
     if (supplyManager) supplyManager->Initialize(session);
     for (const engine::Ref<IHotelPart>& storage : storages) storage->Initialize(session);
     if (reseption) reseption->Initialize(session);
@@ -56,9 +57,11 @@ engine::Task<> Hotel::Initialize(engine::Ref<IHotelSession> session) {
     if (pool) pool->Initialize(session, worldCamera);
     if (firezone) firezone->Initialize(session, worldCamera);
     if (bar) bar->Initialize(session);
-    customizator->Initialize(session);
-    tutorial->Initialize(session);
-    tutorialEvents = tutorial->AddEventsListener(session);
+    if (customizator) customizator->Initialize(session);
+    if (tutorial) {
+        tutorial->Initialize(session);
+        tutorialEvents = tutorial->AddEventsListener(session);
+    }
 
     for (const engine::Ref<IUpgrader>& upgrader : AllInChildren<IUpgrader>(engine::Search::IncludeInactive)) {
         upgrader->CheckUpgradeLimited(true);
@@ -67,8 +70,8 @@ engine::Task<> Hotel::Initialize(engine::Ref<IHotelSession> session) {
     isListening = true;
     co_await UpdateNavMesh();
 
-    offersController->Initialize(session);
-    customizator->ApplyCustomizationByLevel(data.HotelLevel());
+    if (offersController) offersController->Initialize(session);
+    if (customizator) customizator->ApplyCustomizationByLevel(data.HotelLevel());
     if (inAppsShowController) inAppsShowController->Initialize(session);
     if (const engine::Ref<DailyMissionController> missions = DailyMissionController::Ins()) {
         missions->Initialize(session->AsGameSession(), id, *data.wallet);
@@ -78,6 +81,14 @@ engine::Task<> Hotel::Initialize(engine::Ref<IHotelSession> session) {
     OnInitialized();
     OnInitialized.Clear();
 }
+
+engine::Vec3 Hotel::MainEntrance() const { return mainEntrance ? mainEntrance->Position() : Position(); }
+
+ICustomerRestaurant* Hotel::Restaurant() const { return dynamic_cast<ICustomerRestaurant*>(restaurant.Get()); }
+
+ICustomerRestingRoom* Hotel::Pool() const { return dynamic_cast<ICustomerRestingRoom*>(pool.Get()); }
+
+ICustomerRestingRoom* Hotel::Firezone() const { return dynamic_cast<ICustomerRestingRoom*>(firezone.Get()); }
 
 void Hotel::RegisterUpgraders() {
     for (const engine::Ref<IUpgrader>& upgrader : AllInChildren<IUpgrader>()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/guests/GuestSeams.h"
 #include "core/money/Currency.h"
 #include "core/save/HotelId.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@
 #include "hotel/parts/IUpgrader.h"
 
 class BaseObject;
+class CameraController;
 class IBill;
 class IEvent;
 class IHotelSession;
@@ -28,8 +30,9 @@ class Reception;
 enum class MoneySourceTarget;
 
 /// The root of a hotel scene. It builds the hotel in one fixed order for the session, keeps the walkable surface in
-/// step with what gets unlocked, and is the only way money enters the world as bills.
-class Hotel : public engine::Behaviour {
+/// step with what gets unlocked, and is the only way money enters the world as bills. Guests find the entrance and
+/// the venues through it.
+class Hotel : public engine::Behaviour, public ICustomersHotel {
 public:
     /// Once, as the last step of Initialize; handlers added later are never called.
     engine::Event<> OnInitialized;
@@ -58,8 +61,16 @@ public:
     engine::OrderedMap<std::string, engine::Ref<IUpgrader>> GetUpgradesById(const std::vector<std::string>& ids) const;
 
     HotelId Id() const { return id; }
-    engine::Object* MainEntrance() const { return mainEntrance.Get(); }
-    engine::Object* TutorialEntrance() const { return tutorialEntrance.Get(); }
+    engine::Object* MainEntranceObject() const { return mainEntrance.Get(); }
+    engine::Object* TutorialEntranceObject() const { return tutorialEntrance.Get(); }
+
+    engine::Ref<CameraController> CameraRig() const override { return cameraRig; }
+    engine::Event<>& Initialized() override { return OnInitialized; }
+    /// The main entrance's position; the hotel's own without one.
+    engine::Vec3 MainEntrance() const override;
+    ICustomerRestaurant* Restaurant() const override;
+    ICustomerRestingRoom* Pool() const override;
+    ICustomerRestingRoom* Firezone() const override;
     engine::Ref<engine::Camera> WorldCamera() const { return worldCamera; }
     engine::Ref<engine::Camera> RoomUpgradeCamera() const { return roomUpgradeCamera; }
     engine::Ref<ITutorial> Tutorial() const { return tutorial; }
@@ -117,6 +128,7 @@ private:
     std::vector<engine::Ref<BaseObject>> stends;
     engine::Ref<IPlayerCharacter> playerCharacter;
     engine::Ref<engine::Object> playerObject;
+    engine::Ref<CameraController> cameraRig;
     engine::Ref<IHotelSession> gameSession;
     std::map<Currency, engine::Template> moneyPrefab;
     bool wasInitialized = false;

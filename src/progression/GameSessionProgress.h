@@ -13,7 +13,7 @@ public:
     static engine::Ref<ProgressSession> For(engine::Ref<GameSession> session);
 
     GameData& Data() override { return session->Data(); }
-    GameEventSystem& EventBus() override { return session->Events; }
+    GameEventSystem& EventBus() override { return session->EventBus(); }
     engine::Camera* WorldCamera() override { return session->HotelCamera(); }
     int& UnlockOrUpgradeCounts() override { return session->UnlockOrUpgradeCounts; }
     void CollectStars(int count, engine::Vec3 from, const std::string& placement, float delay) override;

@@ -180,14 +180,14 @@ class TestGuests : public engine::Behaviour, public ICustomersController {
 public:
     void Initialize(engine::Ref<IHotelSession> /*session*/) override { BuildLog().push_back("guests"); }
     void Deinitialize() override { BuildLog().push_back("-guests"); }
-    engine::Task<engine::Ref<ICustomer>> CreateCustomer(engine::Object* parent, engine::Vec3 position,
-                                                        bool /*fillDuties*/) override {
+    engine::Task<engine::Ref<ICustomer>> CreateGuest(engine::Object* parent, engine::Vec3 position,
+                                                     bool /*fillDuties*/) override {
         engine::Object& guest = engine::Object::Create(fmt::format("Guest_{}", ++created), parent);
         guest.SetPosition(position);
         starts.push_back(position);
         co_return engine::Ref<ICustomer>(guest.Add<TestGuest>());
     }
-    void ReleaseCustomerFromRoom(engine::Ref<ICustomer> /*customer*/) override { ++released; }
+    void ReleaseGuestFromRoom(engine::Ref<ICustomer> /*customer*/) override { ++released; }
 
     int created = 0;
     int released = 0;

@@ -1,5 +1,4 @@
 #include "app/types/Types.h"
-#include "core/session/HotelStandIn.h"
 #include "engine/assets/TypeRegistry.h"
 #include "hotel/Hotel.h"
 #include "hotel/reception/Concierge.h"
@@ -14,7 +13,6 @@
 #include "hotel/zones/VirtualCameraZone.h"
 
 void AddHotelTypes(engine::TypeRegistry& types) {
-    types.Add<HotelStandIn>();
     types.Add<Hotel, Reception, Concierge, ReceptionZone>();
     types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
     types.Add<StendZone, LockedZone, PlayerInZones>();

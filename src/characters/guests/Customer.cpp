@@ -88,9 +88,21 @@ void Customer::ShowBubble() {
 }
 
 engine::Task<> Customer::WalkTo(engine::Vec3 position) {
-    if (!movement) co_return;
-    movement->SetDestination(position);
-    co_await movement->WaitStopped();
+    SetDestination(position);
+    co_await WaitStopped();
+}
+
+void Customer::SetDestination(engine::Vec3 position) {
+    if (movement) movement->SetDestination(position);
+}
+
+engine::Task<> Customer::WaitStopped() {
+    if (movement) co_await movement->WaitStopped();
+}
+
+void Customer::SetTopSpeed(float topSpeed) {
+    speed = topSpeed;
+    SetSpeedRatio(speedRatio);
 }
 
 engine::Task<> Customer::SetDestination(engine::Vec3 position, engine::Vec3 direction) {

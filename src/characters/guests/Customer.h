@@ -5,6 +5,7 @@
 #include "characters/guests/CustomersController.h"
 #include "characters/guests/GuestSeams.h"
 #include "engine/Engine.h"
+#include "hotel/parts/ICustomer.h"
 #include "progression/UpgradeEventType.h"
 
 class Bubble;
@@ -14,7 +15,7 @@ class IEvent;
 /// A hotel guest. It keeps no state of its own: what it does is the step its driver (the reception, a venue or the
 /// guests controller) is awaiting, and the poses its drivers set between steps. It also owns its speech bubble and
 /// follows the guest-speed booster.
-class Customer : public engine::Behaviour {
+class Customer : public engine::Behaviour, public ICustomer {
 public:
     /// The object whose first child is the hand point.
     static constexpr std::string_view kHandName = "ClientCan";
@@ -42,13 +43,19 @@ public:
     void SetSpeedRatio(float speedRatio);
     void Events_Listener(const IEvent& record);
     /// Shows a guest line for the bubble's dialog duration; nothing without a bubble.
-    void ShowBubble();
+    void ShowBubble() override;
 
     /// Walks there, waits to arrive and turns to face `direction`.
     engine::Task<> SetDestination(engine::Vec3 position, engine::Vec3 direction);
     /// Walks to the bed point, turns and lies down.
-    virtual engine::Task<> MoveToApartment(engine::Vec3 position, engine::Vec3 direction);
-    engine::Task<> StandUpFromBed();
+    engine::Task<> MoveToApartment(engine::Vec3 position, engine::Vec3 direction) override;
+    engine::Task<> StandUpFromBed() override;
+    /// Sets off towards the point; WaitStopped waits to arrive.
+    void SetDestination(engine::Vec3 position) override;
+    engine::Task<> WaitStopped() override;
+    /// The walking speed before the guest-speed booster.
+    void SetTopSpeed(float topSpeed) override;
+    engine::Vec3 GuestPosition() const override { return Position(); }
     /// Completes once the guest stands in the cabin; a toilet's step inside and seat follow by themselves.
     engine::Task<> SendToCabin(engine::Vec3 position, engine::Vec3 direction, TransferableItemType cabinType);
     engine::Task<> ExitCabin(TransferableItemType cabinType);
@@ -68,7 +75,7 @@ public:
     void SetLayingOnSunbed(bool isLaying, UpgradeEventType type);
 
     /// -1 for a guest who never speaks, else when it speaks: 0 at check-in, 1 after its room, 2 on leaving.
-    int BubbleTiming() const { return bubbleTiming; }
+    int BubbleTiming() const override { return bubbleTiming; }
     /// The duties still to do, front first.
     std::vector<CustomersController::CustomerDuty>& CustomerDutySequecne() { return dutySequence; }
     engine::Ref<ICustomerMovement> Movement() const { return movement; }

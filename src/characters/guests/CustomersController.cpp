@@ -9,6 +9,7 @@
 #include "characters/guests/ServeCustomerCompleteEvent.h"
 #include "characters/money/BoosterUsedEvent.h"
 #include "core/events/GameEventSystem.h"
+#include "hotel/parts/IHotelSession.h"
 #include "progression/RemoteData.h"
 
 namespace {
@@ -79,6 +80,23 @@ engine::Task<engine::Ref<Customer>> CustomersController::CreateCustomer(engine::
     Customer& customer = Spawn(engine::Random::Pick(customerTemplates), parent.Get(), position, customerSpeedRatio);
     customer.CustomerDutySequecne() = fillDuties ? ShuffledDuties() : std::vector<CustomerDuty>{};
     co_return customer;
+}
+
+void CustomersController::Initialize(engine::Ref<IHotelSession> hotelSession) {
+    ICustomersSession* guestsSession = hotelSession ? hotelSession->CustomersSession() : nullptr;
+    if (!guestsSession) throw std::logic_error("The guests controller needs a session with people in it");
+    Initialize(*guestsSession);
+}
+
+engine::Task<engine::Ref<ICustomer>> CustomersController::CreateGuest(engine::Object* parent, engine::Vec3 position,
+                                                                      bool fillDuties) {
+    const engine::Ref<Customer> customer =
+        co_await CreateCustomer(engine::Ref<engine::Object>(parent), position, fillDuties);
+    co_return engine::Ref<ICustomer>(customer);
+}
+
+void CustomersController::ReleaseGuestFromRoom(engine::Ref<ICustomer> customer) {
+    if (auto* guest = dynamic_cast<Customer*>(customer.Get())) ReleaseCustomerFromDuty(*guest, CustomerDuty::RoomRent);
 }
 
 engine::Task<engine::Ref<Customer>> CustomersController::CreateVipCustomer(engine::Ref<engine::Object> parent,

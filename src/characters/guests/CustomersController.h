@@ -6,13 +6,14 @@
 #include "characters/guests/GuestSeams.h"
 #include "engine/Engine.h"
 #include "engine/assets/Template.h"
+#include "hotel/parts/ICustomersController.h"
 
 class Customer;
 class IEvent;
 
 /// The hotel's guest factory and dispatcher: it makes guests from the guest templates, files each served guest under
 /// the hall of its room, sends it from duty to duty after each visit and finally walks it out and removes it.
-class CustomersController : public engine::Behaviour {
+class CustomersController : public engine::Behaviour, public ICustomersController {
 public:
     NESTED_ENUM(CustomerDuty, None = 0, RoomRent = 1, Toilet = 2, Restaurant = 3, Vending = 4, Pool = 5, Fireplace = 6);
 
@@ -21,11 +22,17 @@ public:
     void OnDestroy() override;
 
     void Initialize(ICustomersSession& session);
-    void Deinitialize();
+    /// The hotel's way in: the guests' side of its session.
+    void Initialize(engine::Ref<IHotelSession> session) override;
+    void Deinitialize() override;
 
     /// A random regular guest, with the duties of a stay when `fillDuties`; empty when no template could be read.
     engine::Task<engine::Ref<Customer>> CreateCustomer(engine::Ref<engine::Object> parent, engine::Vec3 position,
                                                        bool fillDuties);
+    engine::Task<engine::Ref<ICustomer>> CreateGuest(engine::Object* parent, engine::Vec3 position,
+                                                     bool fillDuties) override;
+    /// Hands the guest on as one whose room visit ended.
+    void ReleaseGuestFromRoom(engine::Ref<ICustomer> customer) override;
     /// The VIP guest: no duties, and the guest-speed booster passes it by.
     engine::Task<engine::Ref<Customer>> CreateVipCustomer(engine::Ref<engine::Object> parent, engine::Vec3 position);
 

@@ -9,27 +9,28 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/DroppedBody.h"
 #include "engine/scene/Behaviour.h"
+#include "hotel/money/IBill.h"
 
 class IEvent;
 
 /// One bill, on a pile or loose on the floor. Its worth is its raw value times the income booster's factor, except
 /// for money of the instant offer, which is paid as it stands.
-class Money : public engine::Behaviour {
+class Money : public engine::Behaviour, public IBill {
 public:
     void OnEnable() override;
     void OnDisable() override;
 
     /// Puts the look of the moment under the bill and joins the current session's bus.
-    void Init(MoneySourceTarget source);
+    void Init(MoneySourceTarget source) override;
 
-    void SetValue(float value) { v = value; }
+    void SetValue(float value) override { v = value; }
     /// Read anew at every use: the booster may change it while the bill lies about. 0 when it is not finite.
     float Value() const;
     Price ToPrice() const { return {currency, Value()}; }
 
     /// Throws the bill up and out; a collector may take it `collectTimeout` seconds later. A negative force means
     /// the usual one.
-    void Drop(float collectTimeout, float force);
+    void Drop(float collectTimeout, float force) override;
 
     bool IsCanCollect() const { return isCanCollect; }
     void SetIsCanCollect(bool value) { isCanCollect = value; }

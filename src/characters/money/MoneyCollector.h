@@ -12,13 +12,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Curve.h"
+#include "hotel/money/IMoneyCollector.h"
 
 class Money;
 class Price;
 
 /// The money pick-up on the player and on cleaners: takes bills off piles and the floor, flies them in and credits
 /// the wallet bill by bill, each credit announced on the session's bus first.
-class MoneyCollector : public engine::Behaviour {
+class MoneyCollector : public engine::Behaviour, public IMoneyCollector {
 public:
     struct MoneyInfoStorage {
         std::string placement;
@@ -26,7 +27,7 @@ public:
         float timer = 0;
     };
 
-    void Initialize(bool isCanCollect);
+    void Initialize(bool isCanCollect) override;
 
     bool IsCanCollect() const { return iscancollect; }
     /// Switches the pick-up volume with the flag.

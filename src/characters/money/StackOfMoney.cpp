@@ -9,6 +9,7 @@
 #include "core/events/GameEventSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tweens.h"
+#include "hotel/parts/IHotelSession.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 void StackOfMoney::Initialize(engine::Ref<IMoneySession> value) {
     session = value;
     ResetStack();
+}
+
+void StackOfMoney::Initialize(engine::Ref<IHotelSession> hotelSession) {
+    // The hotel's session is also the one that money enters through.
+    Initialize(hotelSession.As<IMoneySession>());
+}
+
+void StackOfMoney::AddBill(IBill& bill) {
+    if (auto* money = dynamic_cast<Money*>(&bill)) Add(*money);
 }
 
 void StackOfMoney::ResetStack() {

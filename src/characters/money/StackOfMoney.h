@@ -11,6 +11,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "hotel/money/IMoneyPile.h"
 
 class Money;
 class MoneyCollector;
@@ -18,24 +19,29 @@ class MoneyCollector;
 /// A spot on a venue's floor where its earnings lie as bills in a grid of columns, rows and layers. A collector that
 /// stands on it takes it column by column; money beyond the grid is kept as a hidden value, paid with the first column.
 /// It reports its total after every change, so that the venue can store it and lay it out again on the next load.
-class StackOfMoney : public engine::Behaviour {
+class StackOfMoney : public engine::Behaviour, public IMoneyPile {
 public:
     /// The new total, bills and hidden value together.
     engine::Event<float> OnMoneyAmountChanged;
 
     /// Called by the owner once it has set the placement.
     void Initialize(engine::Ref<IMoneySession> session);
+    /// The venue's way in: the money side of its session.
+    void Initialize(engine::Ref<IHotelSession> session) override;
     /// A value with no bill. One that is not finite counts as nothing.
-    void Add(const Price& money);
+    void Add(const Price& money) override;
+    /// A bill that the hotel made for the pile.
+    void AddBill(IBill& bill) override;
+    engine::Event<float>& AmountChanged() override { return OnMoneyAmountChanged; }
     /// A bill just made at its starting point; the pile takes it over.
     void Add(Money& money);
     void ResetStack();
     /// Hands bills to a collector, last to first, and leaves the pile's own lists alone.
     void TransferMoney(MoneyCollector& collector, const std::vector<engine::Ref<Money>>& bills);
 
-    bool IsFull() const { return isFull; }
+    bool IsFull() const override { return isFull; }
     MoneySourceTarget Placement() const { return placement; }
-    void SetPlacement(MoneySourceTarget value) { placement = value; }
+    void SetPlacement(MoneySourceTarget value) override { placement = value; }
     float AllMoneyValue() const { return allMoneyValue; }
 
     void OnFrame() override;

@@ -13,6 +13,7 @@
 #include "core/events/GameEventSystem.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/IGameSession.h"
+#include "hotel/parts/IHotelSession.h"
 
 using engine::Search;
 
@@ -44,6 +45,12 @@ void PlayerCharacter::Initialize(IPlayerSession& newSession, engine::Ref<Input2D
     TrySwitchSkin();
     newSession.Events().Listener.Add(this, &PlayerCharacter::Events_Listener);
     listening = true;
+}
+
+void PlayerCharacter::Initialize(engine::Ref<IHotelSession> hotelSession, Input2DListener* input) {
+    IPlayerSession* playerSession = hotelSession ? hotelSession->PlayerSession() : nullptr;
+    if (!playerSession) throw std::logic_error("The player needs a session with people in it");
+    Initialize(*playerSession, engine::Ref<Input2DListener>(input));
 }
 
 void PlayerCharacter::Deinitialize() {

@@ -7,6 +7,7 @@
 #include "characters/money/MoneyGiver.h"
 #include "core/save/SavedEnums.h"
 #include "engine/Engine.h"
+#include "hotel/parts/IPlayerCharacter.h"
 
 class ICharacterTransport;
 class IEvent;
@@ -18,7 +19,7 @@ class PlayerSkin;
 
 /// The root of the player: it wires the walker, the money and carrying parts and the skin, puts on the saved skin
 /// whenever it changes, and seats the player on a ride.
-class PlayerCharacter : public engine::Behaviour, public IPlayerMark {
+class PlayerCharacter : public engine::Behaviour, public IPlayerMark, public IPlayerCharacter {
 public:
     static constexpr std::string_view kAddress = "PlayerCharacter";
 
@@ -26,6 +27,8 @@ public:
 
     /// Once, right after the player was made; the carrying part is found on the player's own objects.
     void Initialize(IPlayerSession& session, engine::Ref<Input2DListener> input);
+    /// The hotel's way in: the player's side of its session.
+    void Initialize(engine::Ref<IHotelSession> session, Input2DListener* input) override;
     void Deinitialize();
     /// Null dismounts. The carried stack moves to the ride's point; a ride worn on the body hangs from the skin,
     /// any other carries the model.

@@ -1,5 +1,7 @@
 #include "core/session/GameSession.h"
 
+#include "characters/guests/Customer.h"
+#include "characters/guests/ServeCustomerCompleteEvent.h"
 #include "characters/input/Input2DListener.h"
 #include "core/data/GameData.h"
 #include "core/debug/Debug.h"
@@ -8,11 +10,12 @@
 #include "core/money/Price.h"
 #include "core/save/HotelId.h"
 #include "core/services/ServiceLocator.h"
-#include "core/session/HotelBase.h"
 #include "core/session/SessionSeams.h"
 #include "core/ui/UIController.h"
 #include "core/ui/UiSeams.h"
 #include "engine/camera/Camera.h"
+#include "hotel/parts/IApartment.h"
+#include "hotel/zones/ZoneStateEvent.h"
 #include "platform/SDKManager.h"
 #include "sdk/LQManager.h"
 
@@ -46,24 +49,26 @@ engine::Task<> GameSession::Initialize(GameData* data) {
     gameData = data;
     UiSeams::SessionStarted() = [] { return StartGameFlag(); };
     UiSeams::SessionEvents() = [session = engine::Ref<GameSession>(this)]() -> GameEventSystem* {
-        return session ? &session->Events : nullptr;
+        return session ? &session->events : nullptr;
     };
     VfxService::BindSession(engine::Ref<IGameSession>(this));
+    IMoneySession::SetCurrent(engine::Ref<IMoneySession>(this));
 
-    hotel = engine::Scenes::Find<HotelBase>();
+    hotel = engine::Scenes::Find<::Hotel>();
     if (!hotel) throw std::runtime_error("The hotel scene has no hotel root");
     if (const auto ui = UIController::Instance(); ui && ui->InputManager()) {
         if (const auto touch = ui->InputManager()->Get<Input2DListener>()) {
             touch->onBeginTouchMove.Add(this, &GameSession::OnBeginTouch);
         }
     }
-    co_await hotel->Initialize(engine::Ref<GameSession>(this));
+    co_await hotel->Initialize(engine::Ref<IHotelSession>(this));
 }
 
 void GameSession::Deinitialize() { Unregister(); }
 
 void GameSession::Unregister() {
     ServiceLocator<GameSession>::Unregister(this);
+    if (IMoneySession::Current().Get() == this) IMoneySession::SetCurrent(nullptr);
     if (const auto ui = UIController::Instance(); ui && ui->InputManager()) {
         if (const auto touch = ui->InputManager()->Get<Input2DListener>()) touch->onBeginTouchMove.RemoveAll(this);
     }
@@ -73,6 +78,24 @@ GameData& GameSession::Data() const {
     if (!gameData) throw std::logic_error("The session has no game data before Initialize");
     return *gameData;
 }
+
+const RemoteData* GameSession::CurrentRemoteData() const { return gameData ? gameData->currentRemoteData : nullptr; }
+
+const ItemsTransferData& GameSession::ItemsTransfer() const { return *Data().itemsTransferData; }
+
+Wallet& GameSession::SessionWallet() { return *Data().wallet; }
+
+void GameSession::ZoneState(bool isAlertActive, bool player) {
+    events.Emit(ZoneStateEvent(false, isAlertActive, player, UpgradeEventType::Reception));
+}
+
+void GameSession::ServeCustomerComplete(ConciergeId desk, engine::Ref<ICustomer> customer, engine::Ref<IApartment> room,
+                                        bool wasServedByPlayer, bool hasEmptyRooms) {
+    events.Emit(ServeCustomerCompleteEvent(desk, customer.As<Customer>(), dynamic_cast<ICustomerRoom*>(room.Get()),
+                                           wasServedByPlayer, hasEmptyRooms));
+}
+
+void GameSession::CustomerLeaveRoom(engine::Ref<ICustomer> /*customer*/, engine::Ref<IApartment> /*room*/) {}
 
 void GameSession::CollectMoney(const Price& price) {
     GameData& data = Data();
@@ -104,6 +127,7 @@ engine::Object* GameSession::HotelObject() const { return hotel ? &hotel->GetObj
 
 engine::Camera* GameSession::HotelCamera() const {
     if (!hotel) return nullptr;
+    if (const engine::Ref<engine::Camera> world = hotel->WorldCamera()) return world.Get();
     return hotel->InChildren<engine::Camera>().Get();
 }
 

@@ -3,15 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "characters/guests/GuestSeams.h"
+#include "characters/items/IItemsSession.h"
+#include "characters/money/IMoneySession.h"
+#include "characters/player/PlayerSeams.h"
 #include "core/events/GameEventSystem.h"
 #include "core/save/SavedEnums.h"
 #include "core/session/IGameSession.h"
 #include "core/session/ShopItemData.h"
 #include "engine/Engine.h"
+#include "hotel/Hotel.h"
+#include "hotel/parts/IHotelSession.h"
+#include "hotel/parts/IReceptionReports.h"
 #include "progression/UpgradeEventType.h"
 
 class GameData;
-class HotelBase;
 class Price;
 class Cost;
 class Touch2DEvent;
@@ -19,8 +25,16 @@ class BaseUpgrader;
 
 /// The hub of one hotel scene: while its hotel is loaded it is the registered session, through which the scene's
 /// objects reach the game data, the wallet, the hotel and the event bus. Every change of the saved state of the
-/// current hotel goes through it and marks the game data dirty, so that the next auto-save writes it.
-class GameSession : public engine::Behaviour, public IGameSession {
+/// current hotel goes through it and marks the game data dirty, so that the next auto-save writes it. The hotel, the
+/// player, the guests, item holders and money each see it through their own small side.
+class GameSession : public engine::Behaviour,
+                    public IGameSession,
+                    public IHotelSession,
+                    public IPlayerSession,
+                    public ICustomersSession,
+                    public IItemsSession,
+                    public IMoneySession,
+                    public IReceptionReports {
 public:
     /// Of the current offer reward, paid for a play-again video.
     static constexpr float kSecondVideoFactor = 1.2f;
@@ -38,7 +52,7 @@ public:
     void Deinitialize();
 
     /// Credits the wallet and marks the saved data dirty.
-    void CollectMoney(const Price& price);
+    void CollectMoney(const Price& price) override;
     void WithdrawMoney(const Cost& cost);
 
     /// A room-like item was unlocked or reached `level`: it is recorded with the design chosen, and the platform
@@ -80,11 +94,34 @@ public:
     engine::Object* HotelObject() const override;
     engine::Camera* HotelCamera() const override;
 
-    GameData& Data() const;
-    HotelBase* Hotel() const { return hotel.Get(); }
+    GameData& Data() const override;
+    /// Null until Initialize has found the scene's hotel.
+    ::Hotel* Hotel() const override { return hotel.Get(); }
     bool IsInitialized() const { return isInitialized; }
 
-    GameEventSystem Events;
+    /// The scene's event bus.
+    GameEventSystem& Events() override { return events; }
+    GameEventSystem& Events() const override { return events; }
+    GameEventSystem& EventBus() override { return events; }
+    const GameEventSystem& ItemEvents() const override { return events; }
+
+    // The sides of the session that the hotel's pieces see.
+    IGameSession& AsGameSession() override { return *this; }
+    IReceptionReports* ReceptionReports() override { return this; }
+    IPlayerSession* PlayerSession() override { return this; }
+    ICustomersSession* CustomersSession() override { return this; }
+    IItemsSession* ItemsSession() override { return this; }
+    ICustomersHotel* CustomersHotel() const override { return hotel.Get(); }
+    const RemoteData* CurrentRemoteData() const override;
+    const ItemsTransferData& ItemsTransfer() const override;
+    Wallet& SessionWallet() override;
+
+    // The reception's records, on the bus.
+    void ZoneState(bool isAlertActive, bool player) override;
+    void ServeCustomerComplete(ConciergeId desk, engine::Ref<ICustomer> customer, engine::Ref<IApartment> room,
+                               bool wasServedByPlayer, bool hasEmptyRooms) override;
+    void CustomerLeaveRoom(engine::Ref<ICustomer> customer, engine::Ref<IApartment> room) override;
+
     /// Paid unlocks in this session, counted and read by the pay zones.
     int UnlockOrUpgradeCounts = 0;
     /// Raised with an item's id when a limited upgrade becomes available.
@@ -101,7 +138,9 @@ private:
     void SecondVideoReward();
     void Unregister();
 
+    /// Listeners change what they hear, not the session's state, so a const session hands it out too.
+    mutable GameEventSystem events;
     GameData* gameData = nullptr;
-    engine::Ref<HotelBase> hotel;
+    engine::Ref<::Hotel> hotel;
     bool isInitialized = false;
 };

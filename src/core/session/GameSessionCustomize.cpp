@@ -30,7 +30,7 @@ void GameSession::UnlockCustomize(CustomizeTargetType target, const ShopItemData
 bool GameSession::BuyCustomize(CustomizeTargetType target, const ShopItemData& item) {
     if (!Data().wallet || !Data().wallet->TryWithdraw(item.cost)) return false;
     UnlockCustomize(target, item);
-    Events.Emit(BuyCustomizeEvent(target, item.type));
+    events.Emit(BuyCustomizeEvent(target, item.type));
     return true;
 }
 
@@ -59,5 +59,5 @@ void GameSession::ApplyCustomization(CustomizeTargetType target, const ShopItemD
     // The item in use is saved state like any unlock: without this it would be lost unless another change saved it.
     Data().Dirty();
     Show(target, item);
-    Events.Emit(CustomizeEvent(target, item.type));
+    events.Emit(CustomizeEvent(target, item.type));
 }

@@ -48,7 +48,7 @@ void GameSession::UpgradeRoom(const std::string& id, engine::Ref<BaseUpgrader> u
     data.UnlockItem(id);
     data.UpgradeRoom(id, level, variantNumber);
     data.Dirty();
-    if (sendEvent) Events.Emit(UnlockRoomEvent(id, upgrader));
+    if (sendEvent) events.Emit(UnlockRoomEvent(id, upgrader));
     const UpgradeEventType type = upgrader ? upgrader->UpgradeEventType() : UpgradeEventType::None;
     const std::string text = ContinuityText(type, level, HotelIdEventSign(), id);
     if (!text.empty())
@@ -60,7 +60,7 @@ void GameSession::UnlockStend(const std::string& id) {
     GameData& data = Data();
     data.UnlockItem(id);
     data.Dirty();
-    Events.Emit(UnlockStendEvent(id));
+    events.Emit(UnlockStendEvent(id));
 }
 
 void GameSession::BuyConcierge(ConciergeId id) {
@@ -87,7 +87,7 @@ void GameSession::CanCollectMoneyConcierge() {
     if (!data.currentHotel) return Debug::LogError("CanCollectMoneyConcierge before the hotel's data is loaded", this);
     data.currentHotel->conciergeCanCollectMoney = true;
     data.Dirty();
-    Events.Emit(StaffEvent());
+    events.Emit(StaffEvent());
 }
 
 void GameSession::CanCollectMoneyCleaner() {
@@ -95,5 +95,5 @@ void GameSession::CanCollectMoneyCleaner() {
     if (!data.currentHotel) return Debug::LogError("CanCollectMoneyCleaner before the hotel's data is loaded", this);
     data.currentHotel->cleanerCanCollectMoney = true;
     data.Dirty();
-    Events.Emit(StaffEvent());
+    events.Emit(StaffEvent());
 }

@@ -26,8 +26,9 @@ engine::Task<> Reception::FillQueue(ConciergeId id) {
     engine::Vec3 at = point.Position();
     const engine::Vec3 step = -point.Right() * distanceBetweenCustomer;
     for (int i = 0; i < toAdd; ++i) {
-        engine::Object* entrance = TutorialAtFirstCustomer() ? hotel->TutorialEntrance() : hotel->MainEntrance();
-        const engine::Ref<ICustomer> guest = co_await hotel->CustomersController()->CreateCustomer(
+        engine::Object* entrance =
+            TutorialAtFirstCustomer() ? hotel->TutorialEntranceObject() : hotel->MainEntranceObject();
+        const engine::Ref<ICustomer> guest = co_await hotel->CustomersController()->CreateGuest(
             &hotel->GetObject(), EntrancePosition(*hotel, entrance), true);
         if (!guest) co_return;
         const float delay = static_cast<float>(i) * kStaggerSeconds;
@@ -57,8 +58,8 @@ engine::Task<> Reception::MoveQueue(ConciergeId id) {
         at += step;
     }
     while (static_cast<int>(queue.size()) < maxQueueLength) {
-        const engine::Ref<ICustomer> guest = co_await hotel->CustomersController()->CreateCustomer(
-            &hotel->GetObject(), EntrancePosition(*hotel, hotel->MainEntrance()), true);
+        const engine::Ref<ICustomer> guest = co_await hotel->CustomersController()->CreateGuest(
+            &hotel->GetObject(), EntrancePosition(*hotel, hotel->MainEntranceObject()), true);
         if (!guest) co_return;
         guest->SetDestination(at);
         queue.push_back(guest);

@@ -106,9 +106,7 @@ engine::Task<> Reception::Serve(engine::Ref<IApartment> room, engine::Ref<Concie
         }
         if (TutorialAtFirstCustomer()) ReleaseAfterTutorial(desk, concierge);
     };
-    auto release = [this](engine::Ref<ICustomer> guest) {
-        hotel->CustomersController()->ReleaseCustomerFromRoom(guest);
-    };
+    auto release = [this](engine::Ref<ICustomer> guest) { hotel->CustomersController()->ReleaseGuestFromRoom(guest); };
     SendCustomerToAppartment(room, customer, tips, release);
 }
 

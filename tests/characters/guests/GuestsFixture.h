@@ -123,9 +123,17 @@ class GuestsTest : public testing::Test {
 protected:
     static inline const Sandbox::Files kFiles = {
         {"templates/Test/Guest.yaml", R"(
-use: characters/guests/Gent
+use: people/guests/Gent
+Customer: {movement: ., anim: .}
+CustomerAnimator: {animator: Model}
 FakeMovement: {}
 children: {Talk: {use: Bubble, active: false, Bubble: {bubbleContent: Test/Chatty}}}
+)"},
+        {"templates/VipCustomer.yaml", R"(
+use: people/VipCustomer
+Customer: {movement: ., anim: ., isVip: true}
+CustomerAnimator: {animator: Model}
+FakeMovement: {}
 )"},
         {"templates/Test/Handless.yaml", "NavAgent: {speed: 3}\nFakeMovement: {}\nCustomer: {}\n"},
         {"templates/Test/Broken.yaml", "NoSuchType: {}\n"},

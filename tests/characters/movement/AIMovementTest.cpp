@@ -38,7 +38,7 @@ protected:
     AIMovement& Guest(Vec3 at, float rotationSpeed = 50) {
         engine::Object& guest = sandbox.Spawn(fmt::format(R"(
 use: people/guests/Gent
-NavAgent: {{speed: {0}}}
+NavAgent: {{speed: {0}, stoppingDistance: 0.05}}
 BaseMovementAnimator: {{animator: Model, disableOffScreen: false}}
 AIMovement: {{agent: ., anim: ., maxSpeed: {0}, rotationSpeed: {1}}}
 )",

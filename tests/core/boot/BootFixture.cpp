@@ -12,15 +12,19 @@
 
 namespace {
 
-constexpr const char* kHotel = R"(
+/// A hotel with nothing in it but its host.
+std::string BareHotel(std::string_view id) {
+    return fmt::format(R"(
 children:
-  GameSession: {GameSession: {}}
-  Hotel: {HotelStandIn: {}}
-)";
+  GameSession: {{GameSession: {{}}}}
+  Hotel: {{Hotel: {{id: {}}}}}
+)",
+                       id);
+}
 
 Sandbox::Files WithHotels(Sandbox::Files files) {
-    files.emplace_back("scenes/Hotel_1.yaml", kHotel);
-    files.emplace_back("scenes/Hotel_2.yaml", kHotel);
+    files.emplace_back("scenes/Hotel_1.yaml", BareHotel("Hotel_1"));
+    files.emplace_back("scenes/Hotel_2.yaml", BareHotel("Hotel_2"));
     return files;
 }
 

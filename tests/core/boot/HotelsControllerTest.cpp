@@ -3,7 +3,6 @@
 #include "core/data/GameData.h"
 #include "core/save/HotelId.h"
 #include "core/services/ServiceLocator.h"
-#include "core/session/HotelStandIn.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/time/TimerManager.h"
 #include "core/ui/UIController.h"
@@ -25,7 +24,7 @@ TEST_F(HotelsControllerTest, FirstStartLoadsTheFirstHotelAndFinishesTheStartUp) 
     EXPECT_EQ(Data().CurrentHotelId->Value(), "Hotel_1");
     EXPECT_FALSE(HotelsController::WasNewHotelVisited());
     EXPECT_TRUE(Session().IsInitialized());
-    EXPECT_TRUE(dynamic_cast<HotelStandIn*>(Session().Hotel())->WasInitialized());
+    EXPECT_TRUE(Session().Hotel()->WasInitialized());
     // the boot's scene is gone by now, and the steps after the first hotel still ran
     EXPECT_FALSE(engine::Scenes::IsLoaded("Boot"));
     EXPECT_EQ(Calls("trackAplicationLoaded"), 1);
@@ -129,7 +128,7 @@ children:
   UIRoot: {use: ui/UIRoot}
   Boot: {Boot: {}}
   GameSession: {GameSession: {}}
-  Hotel: {HotelStandIn: {}}
+  Hotel: {Hotel: {id: Hotel_2}}
 )"}});
     AddAllTypes(sandbox.Types());
     engine::Object::Create("SDKManager").Add<QV::SDKManager>();
@@ -141,6 +140,6 @@ children:
     }));
     const GameSession& session = *ServiceLocator<GameSession>::Get();
     EXPECT_EQ(session.Data().CurrentHotelId->Value(), "Hotel_2");
-    EXPECT_TRUE(dynamic_cast<HotelStandIn*>(session.Hotel())->WasInitialized());
+    EXPECT_TRUE(session.Hotel()->WasInitialized());
     EXPECT_TRUE(engine::Scenes::IsLoaded("Hotel_2"));
 }

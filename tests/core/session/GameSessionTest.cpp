@@ -48,9 +48,11 @@ TEST_F(GameSessionTest, ASecondInitializeChangesNothing) {
 }
 
 TEST_F(GameSessionTest, TheSessionIsRegisteredOnlyWhileItsHotelIsLoaded) {
-    const GameSession* first = &Session();
+    const engine::Ref<GameSession> first(Session());
     Switch("Hotel_2");
-    EXPECT_NE(&Session(), first);
+    // the first hotel's session went with its scene
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Session().GetObject().SceneName(), "Hotel_2");
     Controller().DeinitializeCurrentHotel();
     EXPECT_FALSE(ServiceLocator<GameSession>::Get());
 }

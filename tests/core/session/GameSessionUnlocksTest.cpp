@@ -13,7 +13,7 @@ protected:
     GameSessionUnlocksTest() {
         Launch();
         // The records live only while they are emitted, so only their kinds are kept.
-        Session().Events.Listener.Add(&Session(), [this](const IEvent& record) {
+        Session().Events().Listener.Add(&Session(), [this](const IEvent& record) {
             rooms += dynamic_cast<const UnlockRoomEvent*>(&record) != nullptr;
             stands += dynamic_cast<const UnlockStendEvent*>(&record) != nullptr;
             staff += dynamic_cast<const StaffEvent*>(&record) != nullptr;
