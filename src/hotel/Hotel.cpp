@@ -113,6 +113,7 @@ void Hotel::CreatePlayer(const engine::Template& player) {
     const engine::Vec3 at = spawnPlayerPosition ? spawnPlayerPosition->Position() : Position();
     engine::Object& created =
         player.Instantiate({.parent = &GetObject(), .position = at, .rotation = engine::kNoRotation});
+    created.SetName(std::string(kPlayerName));
     playerObject = created;
     playerCharacter = created.Get<IPlayerCharacter>();
     if (!playerCharacter) throw std::runtime_error("The player template has no PlayerCharacter");

@@ -86,6 +86,8 @@ public:
 
 private:
     static constexpr std::string_view kPlayerAddress = "PlayerCharacter";
+    /// What the player's object is called in the hotel.
+    static constexpr std::string_view kPlayerName = "Player";
     /// Only dollars have a bill.
     static constexpr Currency kPreloadedCurrency = Currency::Dollar;
     static constexpr float kMaxBillValue = 2147483647.0f;

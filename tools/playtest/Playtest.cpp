@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "playtest/ObjectMatch.h"
@@ -31,6 +32,24 @@ constexpr float kStickLean = 0.06f;
 constexpr float kArrivalDistance = 0.4f;
 
 float FloorDistance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2{a.x - b.x, a.z - b.z}); }
+
+/// How far from the path's line a walk's ends may lie, and how near a corner counts as passed.
+constexpr float kCornerSnap = 3;
+constexpr float kCornerReached = 0.3f;
+
+/// Where to head for first on the way from `from` to `goal`: the first corner of the walkable path that is not yet
+/// reached, or the goal itself where there is no path.
+engine::Vec3 NextCorner(engine::Vec3 from, engine::Vec3 goal) {
+    const engine::Ref<engine::NavSurface> surface = engine::Scenes::Find<engine::NavSurface>();
+    const engine::NavMesh* mesh = surface ? surface->Mesh() : nullptr;
+    if (!mesh) return goal;
+    const engine::NavPath path = mesh->FindPath(from, goal, engine::Vec3{kCornerSnap, 2, kCornerSnap});
+    for (const engine::Vec3& corner : path.corners) {
+        if (FloorDistance(from, corner) > kCornerReached) return corner;
+    }
+    return goal;
+}
+
 
 /// The one the picture is drawn through, chosen as the renderer chooses: the first that a brain drives, or else the
 /// first.
@@ -141,9 +160,10 @@ Outcome Playtest::Walk(std::string_view name) {
             Settle();
             return Outcome::Ok();
         }
-        // The stick turns the way the screen shows, whatever the camera's angle.
+        // The stick turns the way the screen shows, whatever the camera's angle, towards the next corner of the way
+        // round whatever stands between.
         const engine::Vec3 from = camera->WorldToScreen(player->Position());
-        const engine::Vec3 to = camera->WorldToScreen(goal->Position());
+        const engine::Vec3 to = camera->WorldToScreen(NextCorner(player->Position(), goal->Position()));
         const engine::Vec2 towards = engine::Normalized(engine::Vec2{to} - engine::Vec2{from});
         if (!pressed) {
             engine::Input::InjectPress(kFinger, origin);
