@@ -70,7 +70,8 @@ TEST_F(PlaytestTest, EachCommandAnswersWithOneLineOfJson) {
         {"pref nothing", {{"ok", true}, {"value", nullptr}}},
         {"drag 100 100 140 100 0.2", {{"ok", true}}},
         {"walk Zone_1.Room_02/Pad", {{"ok", true}}},
-        {"autoplay 10", {{"ok", false}, {"error", "nothing to play yet: the game has no autoplayer"}}},
+        // the yard has no hotel: the game's autoplayer finds nothing to do
+        {"autoplay 2", {{"ok", true}, {"purchases", 0}, {"longestWait", 0}, {"finished", false}}},
         {"autoplay 10 films", {{"ok", false}, {"error", "'films' is not 'videos'"}}},
         {"dance", {{"ok", false}, {"error", "no command called dance"}}},
     };

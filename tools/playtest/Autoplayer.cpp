@@ -1,7 +1,139 @@
 #include "playtest/Autoplayer.h"
 
-namespace playtest {
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
 
-std::unique_ptr<Autoplayer> Autoplayer::MakeDefault() { return nullptr; }
+#include "characters/money/StackOfMoney.h"
+#include "core/data/GameData.h"
+#include "core/money/Cost.h"
+#include "core/services/ServiceLocator.h"
+#include "core/session/GameSession.h"
+#include "engine/Engine.h"
+#include "hotel/Hotel.h"
+#include "hotel/parts/IRooms.h"
+#include "hotel/reception/Reception.h"
+#include "hotel/reception/ReceptionZone.h"
+#include "playtest/Playtest.h"
+#include "progression/unlock/UnlockZone.h"
+
+namespace playtest {
+namespace {
+
+/// A pile is worth the walk from this much on, unless a purchase waits for it.
+constexpr float kPileWorthWalking = 60;
+/// How long the player stays on one errand before looking round again.
+constexpr float kServeSeconds = 8;
+constexpr float kPadSeconds = 20;
+/// The pause when there is nothing to do.
+constexpr float kIdleSeconds = 1;
+
+/// The money the player holds.
+float Dollars() {
+    const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
+    if (!session || !session->IsInitialized()) return 0;
+    return session->Data().wallet->GetValue(Currency::Dollar);
+}
+
+bool IsShown(const engine::Object& object) {
+    return object.IsActive() && object.WorldScale().x > 0.01f && object.Position().y > -1;
+}
+
+/// The game as the autoplayer reads it in one look: what waits for the player, and where.
+struct Look {
+    engine::Ref<Hotel> hotel;
+    engine::Ref<Reception> reception;
+    engine::Ref<StackOfMoney> pile;
+    /// The cheapest pad on show with a dollar price, and that price.
+    engine::Ref<UnlockZone> pad;
+    float padPrice = std::numeric_limits<float>::infinity();
+
+    static Look Take() {
+        Look look;
+        look.hotel = engine::Scenes::Find<Hotel>();
+        if (!look.hotel || !look.hotel->WasInitialized()) return look;
+        look.reception = look.hotel->GetReception();
+        look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
+        for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
+            const Cost* cost = pad->BoundCost();
+            if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
+            const float price = cost->MaxValue();
+            if (price < look.padPrice) {
+                look.pad = pad;
+                look.padPrice = price;
+            }
+        }
+        return look;
+    }
+
+    bool GuestWaits() const {
+        if (!reception || !reception->IsCustomerAtReception()) return false;
+        const engine::Ref<IRooms> rooms = hotel->Rooms();
+        return rooms && rooms->GetFreeApartment();
+    }
+    float PileValue() const { return pile ? pile->AllMoneyValue() : 0; }
+};
+
+class GameAutoplayer : public Autoplayer {
+public:
+    Result Play(Playtest& game, float seconds, bool /*videos*/) override {
+        Result result;
+        const double end = engine::Time::Now() + seconds;
+        while (engine::Time::Now() < end && !game.HasEnded()) {
+            const Look look = Look::Take();
+            if (!look.hotel) {
+                game.Wait(kIdleSeconds);
+            } else if (look.GuestWaits()) {
+                Serve(game, look, result);
+            } else if (look.pad && Dollars() >= look.padPrice) {
+                if (Buy(game, look)) ++result.purchases;
+            } else if (look.PileValue() >= kPileWorthWalking ||
+                       (look.pad && Dollars() + look.PileValue() >= look.padPrice && look.PileValue() > 0)) {
+                Walk(game, look.pile->GetObject());
+            } else {
+                game.Wait(kIdleSeconds);
+            }
+        }
+        return result;
+    }
+
+private:
+    static bool Walk(Playtest& game, const engine::Object& target) {
+        return static_cast<bool>(game.Walk(target.Path()));
+    }
+
+    /// Stands at the desks until the waiting guest has been sent to a room.
+    void Serve(Playtest& game, const Look& look, Result& result) {
+        const engine::Ref<ReceptionZone> zone = look.reception->GetObject().InChildren<ReceptionZone>();
+        if (!zone || !Walk(game, zone->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        const double start = engine::Time::Now();
+        (void)game.RunUntil([&] { return !Look::Take().GuestWaits(); }, kServeSeconds);
+        result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
+    }
+
+    /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.
+    bool Buy(Playtest& game, const Look& look) {
+        const engine::Ref<UnlockZone> pad = look.pad;
+        bool unlocked = false;
+        pad->OnUnlock.Add(&listener, [&](const std::string&) { unlocked = true; });
+        if (Walk(game, pad->GetObject())) {
+            (void)game.RunUntil([&] { return unlocked || !pad || Dollars() < 1; }, kPadSeconds);
+            game.RunFrames(2);
+        }
+        if (pad) pad->OnUnlock.RemoveAll(&listener);
+        return unlocked;
+    }
+
+    /// Owns the autoplayer's handlers on the game's events.
+    engine::Tracked listener;
+};
+
+}  // namespace
+
+std::unique_ptr<Autoplayer> Autoplayer::MakeDefault() { return std::make_unique<GameAutoplayer>(); }
 
 }  // namespace playtest

@@ -50,7 +50,6 @@ engine::Vec3 NextCorner(engine::Vec3 from, engine::Vec3 goal) {
     return goal;
 }
 
-
 /// The one the picture is drawn through, chosen as the renderer chooses: the first that a brain drives, or else the
 /// first.
 engine::Camera* ShowingCamera() {

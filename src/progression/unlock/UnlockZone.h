@@ -32,6 +32,9 @@ public:
     /// Binds the pad to `cost`, which must outlive the binding; a pad can be bound again to the next level's cost.
     void Initialize(Cost& cost);
 
+    /// What is still to pay; null while the pad is not bound.
+    const Cost* BoundCost() const { return cost; }
+
     /// Raised with `TargetId` once for each price paid in full.
     engine::Event<std::string> OnUnlock;
     /// The analytics place of the payments; asked at each payment.
