@@ -129,6 +129,20 @@ TEST_F(CameraRigTest, TwoFingersZoomBothCamerasWithinTheirLimitsAndHoldTheTouchL
     EXPECT_EQ(rig->VirtualCameraFree()->fieldOfView, 60);
 }
 
+TEST_F(CameraRigTest, TheWheelZoomsAsAPinchWouldWithinTheSameLimits) {
+    rig->Initialize(*player);
+    // each notch away from the player spreads by 1.1: the view narrows by that factor, and back
+    engine::Input::InjectWheel(2);
+    sandbox.RunFrames();
+    EXPECT_NEAR(rig->VirtualCamera()->fieldOfView, 60 / (1.1f * 1.1f), 0.01f);
+    EXPECT_EQ(rig->VirtualCameraFree()->fieldOfView, rig->VirtualCamera()->fieldOfView);
+    engine::Input::InjectWheel(-20);
+    sandbox.RunFrames();
+    EXPECT_EQ(rig->VirtualCamera()->fieldOfView, 70);
+    sandbox.RunFrames();
+    EXPECT_EQ(rig->VirtualCamera()->fieldOfView, 70) << "a wheel at rest changes nothing";
+}
+
 TEST_F(CameraRigTest, TheFreeCameraPansInWorldAxesInsideItsLimits) {
     rig->Initialize(*player);
     sandbox.RunFrames();

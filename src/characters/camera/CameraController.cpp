@@ -89,6 +89,7 @@ void CameraController::UpdatePinch() {
     // a finger lifted in this frame still counts, so the pinch ends on the frame after
     if (engine::Input::TouchCount() < 2) {
         ScalingFlag() = false;
+        ZoomByWheel();
         return;
     }
     touch1Point = TouchPoint(0);
@@ -100,8 +101,18 @@ void CameraController::UpdatePinch() {
     }
     fingerMoveDis = fingerDis - oriFingerDis;
     if (!virtualCamera) return;
-    const float zoomed = virtualCamera->fieldOfView + fingerMoveDis * kPinchZoomRate * engine::Time::Delta();
-    targetFieldOfView = std::clamp(zoomed, kMinFieldOfView, kMaxFieldOfView);
+    SetFieldOfView(virtualCamera->fieldOfView + fingerMoveDis * kPinchZoomRate * engine::Time::Delta());
+}
+
+void CameraController::ZoomByWheel() {
+    // the wheel comes as the factor by which two fingers would have spread: narrower the wider they spread
+    const float scale = engine::Input::PinchScale();
+    if (scale == 1 || scale <= 0 || !virtualCamera) return;
+    SetFieldOfView(virtualCamera->fieldOfView / scale);
+}
+
+void CameraController::SetFieldOfView(float fieldOfView) {
+    targetFieldOfView = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
     virtualCamera->fieldOfView = targetFieldOfView;
     if (virtualCameraFree) virtualCameraFree->fieldOfView = targetFieldOfView;
 }

@@ -51,6 +51,10 @@ private:
     void StartFreeCamera(const Touch2DEvent& touch);
     void MoveFreeCamera(const Touch2DEvent& touch);
     void UpdatePinch();
+    /// The mouse wheel zooms as a pinch would.
+    void ZoomByWheel();
+    /// Within the zoom's limits, on both cameras.
+    void SetFieldOfView(float fieldOfView);
     /// After the cameras have moved, so that what is told is this frame's view.
     engine::Task<> ReportMoves();
     void ReportMove();
