@@ -14,6 +14,7 @@
 #include "core/ui/UiSeams.h"
 #include "engine/camera/Camera.h"
 #include "platform/SDKManager.h"
+#include "progression/offline/OfflineRewardController.h"
 #include "sdk/LQManager.h"
 
 namespace {
@@ -58,6 +59,7 @@ engine::Task<> GameSession::Initialize(GameData* data) {
         }
     }
     co_await hotel->Initialize(engine::Ref<GameSession>(this));
+    OfflineRewardController::Create(*gameData, engine::Ref<IGameSession>(this));
 }
 
 void GameSession::Deinitialize() { Unregister(); }
