@@ -62,9 +62,8 @@ void NotificationWithTimer::UpdateProgress() {
 
 void NotificationWithTimer::UpdateColor(float progress) {
     if (changeColorTween.IsActive()) return;
-    const auto reached = std::ranges::find_if(colorSettings, [progress](const ColorByFillProgress& setting) {
-        return setting.percent <= progress;
-    });
+    const auto reached = std::ranges::find_if(
+        colorSettings, [progress](const ColorByFillProgress& setting) { return setting.percent <= progress; });
     if (reached == colorSettings.end() || progressBar->GetColor() == reached->color) return;
     changeColorTween = engine::Tweens::Tint(*progressBar, reached->color, kColorChangeDuration)
                            .SetRealTime()

@@ -92,8 +92,8 @@ void OfferPopup::Button_OnClick(SimpleButton& /*button*/) {
 void OfferPopup::Button_OnTryWatch() {
     if (WasAnswered()) return;
     if (popupData.events) {
-        popupData.events->Emit(AnalyticsRewardOfferEvent(popupData.analyticsId, RewardOfferState::OfferClick,
-                                                          popupData.rewardAmount));
+        popupData.events->Emit(
+            AnalyticsRewardOfferEvent(popupData.analyticsId, RewardOfferState::OfferClick, popupData.rewardAmount));
     }
 }
 

@@ -105,12 +105,9 @@ void RewardedButton::ShowNoThanks() {
         if (noThanksButton) noThanksButton->SetInteractable(true);
         return;
     }
-    engine::Tweens::Fade(*noThanksGroup, 1, kNoThanksFadeDuration)
-        .SetRealTime()
-        .SetTarget(*this)
-        .OnComplete([this] {
-            if (noThanksButton) noThanksButton->SetInteractable(true);
-        });
+    engine::Tweens::Fade(*noThanksGroup, 1, kNoThanksFadeDuration).SetRealTime().SetTarget(*this).OnComplete([this] {
+        if (noThanksButton) noThanksButton->SetInteractable(true);
+    });
 }
 
 void RewardedButton::NoThanksButton_OnClick() {

@@ -62,6 +62,6 @@ private:
     Wallet* wallet = nullptr;
     bool isWatching = false;
 
-    DESIGNER_FIELDS_WITH(SimpleButton, rewardTexts, shouldUseNoThanks, noThanksGroup, noThanksButton,
-                         noThanksShowDelay, usePrice)
+    DESIGNER_FIELDS_WITH(SimpleButton, rewardTexts, shouldUseNoThanks, noThanksGroup, noThanksButton, noThanksShowDelay,
+                         usePrice)
 };

@@ -5,8 +5,8 @@
 #include "core/data/GameData.h"
 #include "core/money/Price.h"
 #include "core/session/IGameSession.h"
-#include "core/storage/PreferenceStore.h"
 #include "core/storage/DateText.h"
+#include "core/storage/PreferenceStore.h"
 #include "core/time/TimerManager.h"
 #include "core/ui/UIController.h"
 #include "hotel/Hotel.h"
@@ -73,9 +73,8 @@ engine::Task<> OfflineRewardController::ShowPopup() {
 
 void OfflineRewardController::OnPopupCreated(PopupBase& popup) {
     if (OnInterstitialChannel()) {
-        TimerManager::Instance().DelayInvoke(kInterstitialDelay, [] {
-            QV::SDKManager::ShowInterstitial(std::string(kInterstitial));
-        });
+        TimerManager::Instance().DelayInvoke(kInterstitialDelay,
+                                             [] { QV::SDKManager::ShowInterstitial(std::string(kInterstitial)); });
     }
     OfflineRewardPopup::OfflineRewardPopupData data;
     data.closeAction = [self = engine::Ref<OfflineRewardController>(this)](bool watched) {

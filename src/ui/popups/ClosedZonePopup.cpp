@@ -15,7 +15,8 @@ void ClosedZonePopup::Initialize(const PopupData& data) {
         pin->SetCamera(own->ingameCamera);
         pin->Follow();
     }
-    if (starsAmountText) starsAmountText->SetValue(LocalizationKeys::zone_lock_req, LocalizedText::IntParams{own->scoreGoal});
+    if (starsAmountText)
+        starsAmountText->SetValue(LocalizationKeys::zone_lock_req, LocalizedText::IntParams{own->scoreGoal});
     if (starsNumberText) starsNumberText->SetValue(std::to_string(own->scoreGoal));
 }
 

@@ -10,9 +10,8 @@ void PopupOptionCell::OnEnable() {
     if (imageButton) imageButton->OnClick.Add(this, &PopupOptionCell::ImageButton_OnClick);
     if (rwButton) rwButton->onClick.Add(this, &PopupOptionCell::RwButton_OnClick);
     if (QV::SDKManager::IsChannels({std::string(kInterstitialChannel)})) {
-        TimerManager::Instance().DelayInvoke(kInterstitialDelay, [] {
-            QV::SDKManager::ShowInterstitial(std::string(kInterstitial));
-        });
+        TimerManager::Instance().DelayInvoke(kInterstitialDelay,
+                                             [] { QV::SDKManager::ShowInterstitial(std::string(kInterstitial)); });
     }
 }
 

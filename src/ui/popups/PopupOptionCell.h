@@ -70,8 +70,8 @@ private:
     CellAction chooseAction;
     bool isChosen = false;
 
-    DESIGNER_FIELDS(icon, selectedRoot, imageButton, okButton, rwButton, lensImage, lensBack, fillImage,
-                    selectionImage, starsBack, moneyBack, defaultLensColor, rwLensColor, defaultLensFill, rwLensFill,
-                    starsCount, rwStarsCount, moneyCount, defaultFont, rwFont, rwFill, defaultFill, starsBackDefault,
-                    starsBackRw, moneyBackDefault, moneyBackRw)
+    DESIGNER_FIELDS(icon, selectedRoot, imageButton, okButton, rwButton, lensImage, lensBack, fillImage, selectionImage,
+                    starsBack, moneyBack, defaultLensColor, rwLensColor, defaultLensFill, rwLensFill, starsCount,
+                    rwStarsCount, moneyCount, defaultFont, rwFont, rwFill, defaultFill, starsBackDefault, starsBackRw,
+                    moneyBackDefault, moneyBackRw)
 };

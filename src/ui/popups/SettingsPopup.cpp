@@ -35,7 +35,8 @@ void SettingsPopup::Initialize(const PopupData& data) {
     }
     if (vibrationButton) {
         vibrationButton->Initialize(VibrationService::IsVibrationEnabled(), [](bool enabled) {
-            if (const auto vibration = ServiceLocator<VibrationService>::Get()) vibration->UpdateVibrationState(enabled);
+            if (const auto vibration = ServiceLocator<VibrationService>::Get())
+                vibration->UpdateVibrationState(enabled);
         });
     }
 }

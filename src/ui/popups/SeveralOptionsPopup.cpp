@@ -23,7 +23,8 @@ void SeveralOptionsPopup::Initialize(const PopupData& data) {
 
     bool anyRewarded = false;
     for (const PopupOptionInfo& option : optionsData.optionsInfo) {
-        auto& cell = cellTemplate.Instantiate<PopupOptionCell>({.parent = cellsRoot ? &cellsRoot->GetObject() : nullptr});
+        auto& cell =
+            cellTemplate.Instantiate<PopupOptionCell>({.parent = cellsRoot ? &cellsRoot->GetObject() : nullptr});
         cell.Initialize(
             option.isRw, option.sprite, [this](PopupOptionCell& clicked) { PreviewClicked(clicked); },
             [this](PopupOptionCell& clicked) { ItemChosen(clicked); }, option.selectionColor,
