@@ -2,12 +2,12 @@
 #include "core/data/GameData.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/ui/UIController.h"
+#include "engine/ui/UiSystem.h"
 #include "offers/OfferPopup.h"
 #include "offers/RewardedButton.h"
 #include "platform/AnalyticsRewardOfferEvent.h"
 #include "sdk/Publisher.h"
 #include "support/Taps.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 
