@@ -1,10 +1,12 @@
 #include <fstream>
 
+#include "characters/money/MoneySourceTarget.h"
 #include "core/boot/BootFixture.h"
 #include "core/boot/HotelsController.h"
 #include "core/storage/DateText.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/ui/UIController.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "hotel/HotelFixture.h"
 #include "platform/SDKManager.h"
@@ -13,8 +15,6 @@
 #include "sdk/Publisher.h"
 #include "support/Taps.h"
 #include "ui/popups/OfflineRewardPopup.h"
-#include "characters/money/MoneySourceTarget.h"
-#include "engine/ui/Label.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ protected:
         int count = 0;
         std::ifstream file(sandbox.DataFolder() / sdk::CallLog::kFileName);
         for (std::string line; std::getline(file, line);) {
-            if (line.find("\"OpenAd\"") != std::string::npos && line.find(Controller::kInterstitial) != std::string::npos)
+            if (line.find("\"OpenAd\"") != std::string::npos &&
+                line.find(Controller::kInterstitial) != std::string::npos)
                 ++count;
         }
         return count;

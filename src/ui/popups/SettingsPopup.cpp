@@ -20,8 +20,8 @@ void SettingsPopup::OnDisable() {
     QV::SDKManager::HideNativeAd();
 }
 
-void SettingsPopup::Initialize(const PopupData& data) {
-    PopupBase::Initialize(data);
+void SettingsPopup::OnShow() {
+    PopupBase::OnShow();
     // Taken at each click: the services are made again with each hotel scene.
     if (soundButton) {
         soundButton->Initialize(SoundService::IsSoundEnabled(), [](bool enabled) {

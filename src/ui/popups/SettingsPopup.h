@@ -11,7 +11,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Initialize(const PopupData& data) override;
+    /// Its openers pass no data: the switches show the stored states as it opens.
+    void OnShow() override;
 
 private:
     void PrivacyButton_OnClick();
