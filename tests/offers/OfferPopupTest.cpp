@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/boot/BootFixture.h"
 #include "core/data/GameData.h"
 #include "core/storage/PreferenceStore.h"
@@ -6,6 +8,7 @@
 #include "offers/OfferPopup.h"
 #include "offers/RewardedButton.h"
 #include "platform/AnalyticsRewardOfferEvent.h"
+#include "sdk/CallLog.h"
 #include "sdk/Publisher.h"
 #include "support/Taps.h"
 
@@ -152,6 +155,27 @@ TEST_F(OfferPopupTest, EachLayoutShowsItsOneRoot) {
         Tap(sandbox, Part(popup, "Close"));
         ASSERT_TRUE(sandbox.RunUntil([&] { return Gone(); }, 2));
     }
+}
+
+TEST_F(OfferPopupTest, APopupWaitingBehindItKeepsTheNativeAdWhenItCloses) {
+    OfferPopup& popup = Open(Offer());
+    UIController::Instance()->Popups().Show(PopupType::SettingsPopup);
+    Tap(sandbox, Part(popup, "Close"));
+    ASSERT_TRUE(sandbox.RunUntil(
+        [] {
+            const auto& active = UIController::Instance()->Popups().ActivePopups();
+            return !active.empty() && active.front()->GetPopupType() == PopupType::SettingsPopup;
+        },
+        2));
+    sandbox.RunFrames(2);
+    std::vector<std::string> nativeAd;
+    std::ifstream file(sandbox.DataFolder() / sdk::CallLog::kFileName);
+    for (std::string line; std::getline(file, line);) {
+        if (line.find("load_msg") == std::string::npos) continue;
+        nativeAd.push_back(line.find("OpenYsAd") != std::string::npos ? "shown" : "hidden");
+    }
+    ASSERT_FALSE(nativeAd.empty());
+    EXPECT_EQ(nativeAd.back(), "shown") << testing::PrintToString(nativeAd);
 }
 
 class OfferPopupVideoFails : public OfferPopupTest {

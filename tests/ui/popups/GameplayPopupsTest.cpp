@@ -172,7 +172,8 @@ TEST_F(GameplayPopupsTest, TheClosedZoneBubbleTellsTheLevelAndFollowsItsZone) {
         EXPECT_NEAR(rect->ScreenPosition().x, seen.x, 1) << x;
         EXPECT_NEAR(rect->ScreenPosition().y, seen.y, 1) << x;
     }
-    const engine::Graphic* touched = engine::Service<engine::UiSystem>().TopmostAt(rect->ScreenPosition() + engine::Vec2{0, 20});
+    const engine::Graphic* touched =
+        engine::Service<engine::UiSystem>().TopmostAt(rect->ScreenPosition() + engine::Vec2{0, 20});
     ASSERT_TRUE(touched);
     EXPECT_THAT(touched->GetObject().Path(), testing::StartsWith("UIRoot/Touch")) << "the player walks on";
 

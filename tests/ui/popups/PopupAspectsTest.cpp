@@ -79,7 +79,8 @@ TEST_P(PopupAspectsTest, EveryGameplayPopupShowsItsTextsWhole) {
             ASSERT_FALSE(offer.additionalRewardText.empty());
             offer.timeText = "15";
             offer.sprite = engine::SpriteAsset("boosters/CustomBoost");
-            ExpectShownWhole(PopupType::OfferPopup, offer, fmt::format("offer {} {}", engine::EnumName(layout), isLong));
+            ExpectShownWhole(PopupType::OfferPopup, offer,
+                             fmt::format("offer {} {}", engine::EnumName(layout), isLong));
         }
     }
 }
