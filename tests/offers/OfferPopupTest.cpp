@@ -111,10 +111,12 @@ TEST_F(OfferPopupTest, TheCloseButtonDeclinesOnce) {
 }
 
 TEST_F(OfferPopupTest, ATicketPaysBeforeAFreeUseOrAVideo) {
-    Data().wallet->SetValue(Currency::Ticket, 1);
-    TapWatch(Open(Offer(Layout::RootMoney, true)));
+    Data().wallet->SetValue(Currency::Ticket, 2);
+    OfferPopup& popup = Open(Offer(Layout::RootMoney, true));
+    TapWatch(popup);
+    TapWatch(popup);  // a double tap spends one Ticket
     EXPECT_FALSE(VideoShowing());
-    EXPECT_EQ(Tickets(), 0);
+    EXPECT_EQ(Tickets(), 1);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(PreferenceStore::GetInt(OfferPopup::kFirstFreeKey), 1) << "the first free use is spent with it";
     EXPECT_EQ(Calls("OpenAd", "box_qrtv"), 0);
