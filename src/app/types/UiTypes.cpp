@@ -1,4 +1,18 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "offers/RewardedButton.h"
+#include "ui/popups/ClosedZonePopup.h"
+#include "ui/popups/OfflineRewardPopup.h"
+#include "ui/popups/PopupOptionCell.h"
+#include "ui/popups/SettingsPopup.h"
+#include "ui/popups/SeveralOptionsPopup.h"
+#include "ui/popups/ZonePopupsPort.h"
 
-void AddUiTypes(engine::TypeRegistry& /*types*/) {}
+void AddUiTypes(engine::TypeRegistry& types) {
+    types.Add<SeveralOptionsPopup>();
+    types.Add<PopupOptionCell>();
+    types.Add<ClosedZonePopup>();
+    types.Add<OfflineRewardPopup>();
+    types.Add<SettingsPopup>();
+    types.Add<ZonePopupsPort>();
+}

@@ -17,6 +17,7 @@
 #include "hotel/parts/IApartment.h"
 #include "hotel/zones/ZoneStateEvent.h"
 #include "platform/SDKManager.h"
+#include "progression/offline/OfflineRewardController.h"
 #include "sdk/LQManager.h"
 
 namespace {
@@ -62,6 +63,7 @@ engine::Task<> GameSession::Initialize(GameData* data) {
         }
     }
     co_await hotel->Initialize(engine::Ref<IHotelSession>(this));
+    OfflineRewardController::Create(*gameData, engine::Ref<IGameSession>(this));
 }
 
 void GameSession::Deinitialize() { Unregister(); }

@@ -18,6 +18,8 @@ public:
     void OnShow() override;
     void OnHide() override;
     virtual void Initialize(const PopupData& /*data*/) {}
+    /// A popup that waits for an answer stays open when the others are closed; only leaving the hotel closes it.
+    virtual bool CanBeDeclined() const { return true; }
 
 protected:
     void SetInitialized(bool value) { isInitialized = value; }

@@ -78,14 +78,17 @@ void PopupManager::ClosePopup(PopupType type) {
 void PopupManager::CloseAll() {
     const auto shown = activePopups;
     for (const engine::Ref<PopupBase>& popup : shown) {
-        if (popup) popup->OnHide();
+        if (popup && popup->CanBeDeclined()) popup->OnHide();
     }
 }
 
 void PopupManager::Clear() {
     popupsQueue.clear();
     popupsPendingDestroy.clear();
-    CloseAll();
+    const auto shown = activePopups;
+    for (const engine::Ref<PopupBase>& popup : shown) {
+        if (popup) popup->OnHide();
+    }
     // Popups that animate their exit would still answer their buttons until the animation ends.
     const auto hiding = activePopups;
     for (const engine::Ref<PopupBase>& popup : hiding) {
@@ -119,5 +122,8 @@ void PopupManager::OnClosePopup(UiItemBase& item) {
 void PopupManager::Release(PopupBase& popup) {
     popup.OnClose.Remove(this, &PopupManager::OnClosePopup);
     RemoveOne(activePopups, engine::Ref<PopupBase>(popup));
+    // Off at once: the next popup opens within this close, and what this one undoes when it goes (its native ad)
+    // must not undo the next one's.
+    popup.GetObject().SetActive(false);
     popup.GetObject().Destroy();
 }

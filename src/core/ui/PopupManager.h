@@ -24,7 +24,7 @@ public:
     /// Hides the first open popup of the type, else drops its first waiting request, else closes it as soon as it
     /// has been created.
     void ClosePopup(PopupType type);
-    /// Hides the open popups; waiting requests stay.
+    /// Hides the open popups but those that cannot be declined; waiting requests stay.
     void CloseAll();
     /// For leaving a hotel: drops every waiting request and closes the open popups at once, so that none outlives
     /// the hotel it would act on.

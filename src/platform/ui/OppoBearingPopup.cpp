@@ -1,7 +1,6 @@
 #include "platform/ui/OppoBearingPopup.h"
 
 #include "core/debug/Debug.h"
-#include "engine/ui/UiTweens.h"
 #include "platform/SDKManager.h"
 
 void OppoBearingPopup::OnEnable() {
@@ -30,46 +29,6 @@ void OppoBearingPopup::Initialize(const PopupData& data) {
     if (const engine::Sprite* sprite = popupData.icon.Get(); sprite && imgRect)
         imgRect->SetSize(FitIcon(sprite->size, imgWidthDefault));
     if (imgIcon) imgIcon->SetSprite(popupData.icon);
-}
-
-void OppoBearingPopup::OnShow() {
-    PopupBase::OnShow();
-    namespace Tweens = engine::Tweens;
-    if (background) {
-        background->SetAlpha(0);
-        Tweens::Fade(*background, 1, fadeDuration).SetRealTime();
-    }
-    if (content) {
-        const engine::Vec2 shown = content->AnchoredPosition();
-        content->SetAnchoredPosition(shown + engine::Vec2{0, contentOffset});
-        Tweens::MoveAnchored(*content, shown, contentShowDuration)
-            .SetDelay(contentShowDelay)
-            .SetEase(contentShowCurve)
-            .SetRealTime()
-            .SetTarget(*this);
-    }
-    if (contentCanvasGroup) {
-        contentCanvasGroup->SetAlpha(0);
-        Tweens::Fade(*contentCanvasGroup, 1, contentShowDuration)
-            .SetDelay(contentShowDelay)
-            .SetEase(fadeCurve)
-            .SetRealTime()
-            .SetTarget(*this);
-    }
-}
-
-void OppoBearingPopup::OnHide() {
-    // A second close during the fade would hand the popup back to its manager twice.
-    if (hiding) return;
-    hiding = true;
-    engine::CanvasGroup* group = CanvasGroup();
-    if (!group) {
-        PopupBase::OnHide();
-        return;
-    }
-    engine::Tweens::Fade(*group, 0, kHideFadeDuration).SetRealTime().SetTarget(*this).OnComplete([this] {
-        PopupBase::OnHide();
-    });
 }
 
 void OppoBearingPopup::OnClick() {
