@@ -11,9 +11,11 @@
 #include "progression/upgrades/IsLevelReachedCondition.h"
 #include "progression/upgrades/ItemDisabler.h"
 #include "progression/upgrades/UpgradeLimiter.h"
+#include "progression/upgrades/UpgradeUnlockVisualHandler.h"
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
     types.Add<DailyMissionController>();
+    types.Add<UpgradeUnlockVisualHandler>();
     types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler>();
     types.AddChoice<ICondition, HotelLevelReachedCondition, IsLevelReachedCondition, IsEnoughMoneyCondition,
                     AndCondition, OrCondition, AlwaysLocked>();
