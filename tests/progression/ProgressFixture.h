@@ -75,9 +75,10 @@ ingameOfferData:
   ingameOfferInfoByHotel: [{id: Hotel_1}]
 )";
 
-    ProgressFixture() {
+    /// `platformSettings` are laid over the shipped publisher settings.
+    explicit ProgressFixture(std::string_view platformSettings = "{}") {
         config.pricesBalance = config.customBalance = config.softOfferBalance = "null";
-        StartPlatform("{}");
+        StartPlatform(platformSettings);
         Start();
     }
 

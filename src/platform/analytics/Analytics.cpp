@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/data/GameData.h"
 #include "core/data/IdWords.h"
@@ -23,7 +23,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string KindName(const BaseUpgrader& upgrader) { return IdWords::Lower(engine::EnumName(upgrader.UpgradeEventType())); }
+std::string KindName(const BaseUpgrader& upgrader) {
+    return IdWords::Lower(engine::EnumName(upgrader.UpgradeEventType()));
+}
 
 /// The zone's text in the zone events: a pool's supply point is its towel shelf.
 std::string ZoneName(const ZoneStateEvent& state) {
@@ -94,7 +96,8 @@ void Analytics::LoadChunks() {
 
 void Analytics::SaveChunks() {
     Json table = Json::object();
-    for (const auto& [key, chunk] : chunkItemsDict) table[key] = {{"itemNumber", chunk.itemNumber}, {"timer", chunk.timer}};
+    for (const auto& [key, chunk] : chunkItemsDict)
+        table[key] = {{"itemNumber", chunk.itemNumber}, {"timer", chunk.timer}};
     chunkItems->SetValue(table.dump());
 }
 

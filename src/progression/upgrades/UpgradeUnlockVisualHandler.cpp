@@ -64,11 +64,12 @@ void UpgradeUnlockVisualHandler::Listener(const IEvent& record) {
     const bool wasBusy = HasTasks();
     if (const auto* upgraded = record.As<ItemUpgradeEvent>()) {
         if (upgraded->item && hallways.carriedBy) {
-            if (engine::Object* hallway = hallways.carriedBy(upgraded->item->GetObject())) lastUnlockedHallway = hallway;
+            if (engine::Object* hallway = hallways.carriedBy(upgraded->item->GetObject()))
+                lastUnlockedHallway = hallway;
         }
     } else if (const auto* staff = record.As<ShowUpgradeEvent>()) {
-        upgradesToPerform.emplace_back(UpgradeShowInfo{staff->target, staff->showDuration, staff->onPositonReachedCallback},
-                                       staff->delay);
+        upgradesToPerform.emplace_back(
+            UpgradeShowInfo{staff->target, staff->showDuration, staff->onPositonReachedCallback}, staff->delay);
     } else if (const auto* unlock = record.As<ShowUpgradeUnlockEvent>()) {
         OnUnlockRequest(*unlock);
     } else if (const auto* simple = record.As<SimpleShowEvent>()) {
@@ -125,7 +126,9 @@ bool UpgradeUnlockVisualHandler::IsZoneInsideView(const BaseUpgrader& upgrader) 
     return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
 }
 
-void UpgradeUnlockVisualHandler::RevealAtOnce(BaseUpgrader& upgrader) { upgrader.ChangeActiveZoneScaleState(true, false); }
+void UpgradeUnlockVisualHandler::RevealAtOnce(BaseUpgrader& upgrader) {
+    upgrader.ChangeActiveZoneScaleState(true, false);
+}
 
 void UpgradeUnlockVisualHandler::OnFrame() {
     CountDown(engine::Time::Delta());
@@ -162,11 +165,12 @@ void UpgradeUnlockVisualHandler::StartNext() {
         if (!upgrader) return;
         const engine::Ref<UnlockZone> zone = upgrader->ActiveZone();
         engine::Ref<engine::Object> target = zone ? &zone->GetObject() : &upgrader->GetObject();
-        Play(Show::Reveal, target, kRevealArrival,
-             [upgrader] {
-                 if (upgrader) upgrader->ChangeActiveZoneScaleState(true, false);
-             },
-             kRevealHold);
+        Play(
+            Show::Reveal, target, kRevealArrival,
+            [upgrader] {
+                if (upgrader) upgrader->ChangeActiveZoneScaleState(true, false);
+            },
+            kRevealHold);
     }
 }
 
@@ -192,8 +196,8 @@ void UpgradeUnlockVisualHandler::Play(Show kind, engine::Ref<engine::Object> tar
 void UpgradeUnlockVisualHandler::EndShow(Show kind) {
     showing = false;
     showUpgradeSequence = {};
-    const bool moreOfKind = (kind == Show::Staff && !upgradesToPerformQueue.empty()) ||
-                            (kind == Show::Reveal && !upgradesQueue.empty());
+    const bool moreOfKind =
+        (kind == Show::Staff && !upgradesToPerformQueue.empty()) || (kind == Show::Reveal && !upgradesQueue.empty());
     if (!moreOfKind) SetShowing(false);
     if (!HasTasks()) OnBusyStateChanged(false);
 }

@@ -1,11 +1,10 @@
-#include "platform/analytics/Analytics.h"
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/events/StarsAddEvent.h"
 #include "core/session/SessionEvents.h"
 #include "hotel/zones/ZoneStateEvent.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
 #include "progression/ProgressFixture.h"
 #include "progression/unlock/UnlockZone.h"
@@ -152,7 +151,8 @@ TEST_F(AnalyticsTest, OpenChunksComeBackFromTheStoreAndRoundHalvesToEven) {
 }
 
 TEST_F(AnalyticsTest, AStoredValueThatIsNoTableCountsAsAnEmptyOne) {
-    for (const char* stored : {"not json", "[1, 2]", R"({"Hotel_1_Room_1": 3})", R"({"Hotel_1_Room_1": {"timer": 1}})"}) {
+    for (const char* stored :
+         {"not json", "[1, 2]", R"({"Hotel_1_Room_1": 3})", R"({"Hotel_1_Room_1": {"timer": 1}})"}) {
         PreferenceStore::SetString(Analytics::kChunkItemsKey, stored);
         NewRun();
         EXPECT_TRUE(analytics->OpenChunks().empty()) << stored;
