@@ -75,10 +75,9 @@ ingameOfferData:
   ingameOfferInfoByHotel: [{id: Hotel_1}]
 )";
 
-    /// `platformSettings` are laid over the shipped publisher settings.
-    explicit ProgressFixture(std::string_view platformSettings = "{}") {
+    ProgressFixture() {
         config.pricesBalance = config.customBalance = config.softOfferBalance = "null";
-        StartPlatform(platformSettings);
+        StartPlatform("{}");
         Start();
     }
 

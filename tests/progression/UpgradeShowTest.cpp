@@ -1,9 +1,11 @@
 #include "characters/input/Input2DListener.h"
 #include "core/events/CoreEvents.h"
+#include "core/session/IGameSession.h"
 #include "core/ui/UIController.h"
-#include "progression/ProgressFixture.h"
+#include "hotel/HotelFixture.h"
 #include "progression/unlock/UnlockZone.h"
 #include "progression/upgrades/BaseUpgrader.h"
+#include "progression/upgrades/UpgradeEvents.h"
 #include "progression/upgrades/UpgradeUnlockVisualHandler.h"
 #include "sdk/LumKit.h"
 
@@ -22,9 +24,9 @@ protected:
     void UpgradeActions(bool, bool) override {}
 };
 
-class UpgradeShowTest : public ProgressFixture {
+class UpgradeShowTest : public HotelFixture {
 protected:
-    explicit UpgradeShowTest(std::string_view platformSettings = "{}") : ProgressFixture(platformSettings) {
+    explicit UpgradeShowTest(const Sandbox::Files& files = {}) : HotelFixture(files) {
         sandbox.Types().Add<ShownUpgrader>();
         sandbox.Spawn("use: ui/UIRoot\n");
         for (engine::Object* layer : {Ui().InputManager(), Ui().InputManagerFree()}) layer->Add<Input2DListener>();
@@ -32,7 +34,10 @@ protected:
         handler = object.Get<UpgradeUnlockVisualHandler>().Get();
         handler->OnBusyStateChanged.Add(&object, [this](bool busy) { busyChanges.push_back(busy); });
     }
-    void Begin(UpgradeShowHallways hallways = {}) { handler->Initialize(*session, std::move(hallways)); }
+    void Begin(UpgradeShowHallways hallways = {}) {
+        handler->SetHallways(std::move(hallways));
+        handler->Initialize(engine::Ref<IHotelSession>(&session));
+    }
 
     engine::Object& Named(const std::string& name, const std::string& yaml = "{}") {
         engine::Object& object = sandbox.Spawn(yaml);
@@ -48,10 +53,10 @@ protected:
         return upgrader;
     }
     void AskReveal(ShownUpgrader& upgrader, float delay = 0.5f) {
-        session->bus.Emit(ShowUpgradeUnlockEvent(&upgrader, delay));
+        session.events.Emit(ShowUpgradeUnlockEvent(&upgrader, delay));
     }
     void AskStaffShow(engine::Object& worker, int& applied) {
-        session->bus.Emit(ShowUpgradeEvent(&worker, 0, 1, [&applied] { ++applied; }));
+        session.events.Emit(ShowUpgradeEvent(&worker, 0, 1, [&applied] { ++applied; }));
     }
     bool CameraOn() const { return handler->GetObject().Find("ShowCamera")->IsActive(); }
     static bool TouchesBlocked() {
@@ -133,7 +138,7 @@ TEST_F(UpgradeShowTest, APendingLevelUpHoldsZoneRevealsAndDropsSimpleShowsButNot
     AskReveal(Upgrader("Zone_2", "Zone"));
     bool looked = false;
     engine::Object& vip = Named("Vip");
-    session->bus.Emit(SimpleShowEvent(0, &vip, [&] { looked = true; }));
+    session.events.Emit(SimpleShowEvent(0, &vip, [&] { looked = true; }));
     int applied = 0;
     AskStaffShow(vip, applied);
     sandbox.Run(5);
@@ -154,9 +159,9 @@ TEST_F(UpgradeShowTest, ASimpleShowPlaysAtOnceUnlessAnotherShowIsPlaying) {
     Begin();
     engine::Object& vip = Named("Vip");
     int looks = 0;
-    session->bus.Emit(SimpleShowEvent(3, &vip, [&] { ++looks; }));
+    session.events.Emit(SimpleShowEvent(3, &vip, [&] { ++looks; }));
     sandbox.Run(0.1f);
-    session->bus.Emit(SimpleShowEvent(0, &vip, [&] { looks += 10; }));
+    session.events.Emit(SimpleShowEvent(0, &vip, [&] { looks += 10; }));
     sandbox.Run(0.7f);
     EXPECT_EQ(looks, 1) << "the delay is not used, and the second show is dropped";
     EXPECT_TRUE(TouchesBlocked());
@@ -167,7 +172,7 @@ TEST_F(UpgradeShowTest, ASimpleShowPlaysAtOnceUnlessAnotherShowIsPlaying) {
 
 class HallwayShowTest : public UpgradeShowTest {
 protected:
-    HallwayShowTest() : UpgradeShowTest(R"({"game_settings": {"showNearestUpgrade": 0}})") {}
+    HallwayShowTest() : UpgradeShowTest({{"publisher.json", R"({"game_settings": {"showNearestUpgrade": 0}})"}}) {}
 };
 
 TEST_F(HallwayShowTest, TheLastHallwaysZonesShowAtOnceAndInactiveOnesNever) {
@@ -191,7 +196,7 @@ TEST_F(HallwayShowTest, TheLastHallwaysZonesShowAtOnceAndInactiveOnesNever) {
     ASSERT_TRUE(sandbox.RunUntil([&] { return !handler->HasTasks(); }, 10));
     EXPECT_EQ(revealed, (std::vector<std::string>{"Near", "Far"})) << "a zone on an inactive object is dropped";
 
-    session->bus.Emit(ItemUpgradeEvent(&hallwayUpgrader, false));
+    session.events.Emit(ItemUpgradeEvent(&hallwayUpgrader, false));
     AskReveal(Upgrader("Next", "Room"));
     EXPECT_EQ(revealed.back(), "Next") << "the upgraded hallway is now the last one";
 }

@@ -6,10 +6,11 @@
 #include "characters/input/Input2DListener.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/GameEventSystem.h"
+#include "core/session/IGameSession.h"
 #include "core/ui/UIController.h"
 #include "engine/camera/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "progression/ProgressSession.h"
+#include "hotel/parts/IHotelSession.h"
 #include "progression/unlock/UnlockZone.h"
 #include "progression/upgrades/BaseUpgrader.h"
 #include "progression/upgrades/UpgradeEvents.h"
@@ -33,19 +34,22 @@ void UpgradeUnlockVisualHandler::OnCreate() {
 
 void UpgradeUnlockVisualHandler::OnDestroy() { Deinitialize(); }
 
-void UpgradeUnlockVisualHandler::Initialize(ProgressSession& bound, UpgradeShowHallways given) {
+void UpgradeUnlockVisualHandler::Initialize(engine::Ref<IHotelSession> bound) {
     Deinitialize();
-    session = &bound;
-    bus = &bound.EventBus();
+    session = bound;
+    bus = &bound->EventBus();
     bus->Listener.Add(this, &UpgradeUnlockVisualHandler::Listener);
-    hallways = std::move(given);
-    lastUnlockedHallway = hallways.lastUnlocked;
     const engine::Ref<CameraController> cameras = CameraController::Instance();
     if (upgradeCamera && cameras && cameras->VirtualCamera()) {
         const engine::Object& follow = cameras->VirtualCamera()->GetObject();
         upgradeCamera->GetObject().SetPosition(follow.Position());
         upgradeCamera->GetObject().SetRotation(follow.Rotation());
     }
+}
+
+void UpgradeUnlockVisualHandler::SetHallways(UpgradeShowHallways value) {
+    hallways = std::move(value);
+    lastUnlockedHallway = hallways.lastUnlocked;
 }
 
 void UpgradeUnlockVisualHandler::Deinitialize() {
@@ -120,7 +124,7 @@ engine::Object* UpgradeUnlockVisualHandler::HallwayOf(const BaseUpgrader& upgrad
 
 bool UpgradeUnlockVisualHandler::IsZoneInsideView(const BaseUpgrader& upgrader) const {
     const engine::Ref<UnlockZone> zone = upgrader.ActiveZone();
-    engine::Camera* camera = session ? session->WorldCamera() : nullptr;
+    engine::Camera* camera = session ? session->AsGameSession().HotelCamera() : nullptr;
     if (!zone || !camera) return true;
     const engine::Vec3 point = camera->WorldToViewport(zone->GetObject().Position());
     return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;

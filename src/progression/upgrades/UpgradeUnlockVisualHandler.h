@@ -7,11 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/tween/Sequence.h"
+#include "hotel/parts/IHotelPart.h"
 
 class BaseUpgrader;
 class GameEventSystem;
 class IEvent;
-class ProgressSession;
+class IHotelSession;
 struct ShowUpgradeUnlockEvent;
 struct SimpleShowEvent;
 
@@ -29,7 +30,7 @@ struct UpgradeShowHallways {
 /// The hotel's director of short camera shows: a worker's new level, a pay zone that has just been allowed, and a
 /// look at something the game points out. It plays them one at a time with its own virtual camera while the touch
 /// layers are blocked, and a pending hotel level-up holds back the zone reveals and simple shows.
-class UpgradeUnlockVisualHandler : public engine::Behaviour {
+class UpgradeUnlockVisualHandler : public engine::Behaviour, public IHotelPart {
 public:
     /// The shows' fixed waits are timed to the camera system's 0.7 s blend.
     static constexpr float kStaffArrival = 0.7f;
@@ -50,8 +51,10 @@ public:
 
     /// Right after the rooms during the hotel's build: listens to the session's bus and puts the show camera where
     /// the follow camera stands.
-    void Initialize(ProgressSession& session, UpgradeShowHallways hallways = {});
-    void Deinitialize();
+    void Initialize(engine::Ref<IHotelSession> session) override;
+    void Deinitialize() override;
+    /// From the rooms, once they are built; until then every upgrader counts as in no hallway.
+    void SetHallways(UpgradeShowHallways value);
 
     /// Some show waits or plays.
     bool HasTasks() const;
@@ -85,7 +88,7 @@ private:
     std::vector<UpgradeShowInfo> upgradesToPerformQueue;
     std::vector<std::pair<engine::Ref<BaseUpgrader>, float>> upgradesUnlockToShow;
     std::vector<engine::Ref<BaseUpgrader>> upgradesQueue;
-    engine::Ref<ProgressSession> session;
+    engine::Ref<IHotelSession> session;
     /// The bus the listener is on; valid while `session` is.
     GameEventSystem* bus = nullptr;
     UpgradeShowHallways hallways;
