@@ -46,6 +46,8 @@ void DailyMission::Initialize(const PopupData& data) {
         engine::Ref<DailyMissionItem>& item = _items[mission.missionType];
         if (!item) {
             item = &_prefabTemplate.Instantiate<DailyMissionItem>({.parent = _itemRoot.Get()});
+            // named for what it counts, so that a row can be found by its mission
+            item->GetObject().SetName(std::string(engine::EnumName(mission.missionType)));
             item->GetObject().SetLocalPosition({0, 0, 0});
             item->GetObject().SetLocalScale(engine::Vec3{1});
         }
