@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "hotel/HotelFixture.h"
+#include "platform/PlatformUiPort.h"
 #include "platform/SDKManager.h"
 #include "progression/missions/DailyMission.h"
 #include "progression/missions/DailyMissionController.h"
@@ -191,6 +192,21 @@ TEST_F(DailyMissionPopupTest, OpensWithItsEntranceAndClosesBackToTheHud) {
     sandbox.Run(1);
     EXPECT_TRUE(UIController::Instance()->Popups().ActivePopups().empty());
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DailyMissionPopupTest, APopupThatOpensAsTheLastClosesKeepsItsNativeAd) {
+    *QV::PlatformUiPort::nativeAdRect = sdk::ScreenRect{20, 20, 500, 200};
+    controller->ShowPopup();
+    popup = Open();  // waits for the first
+    ASSERT_TRUE(popup);
+    Tap(*popup->GetObject().Find("Close"));
+    sandbox.Run(1);
+    ASSERT_EQ(UIController::Instance()->Popups().ActivePopups().size(), 1u) << "the second popup opened";
+    std::vector<std::string> adCalls;
+    for (const std::string& call : CallNames())
+        if (call.starts_with("OpenYsAd") || call.starts_with("CloseAd")) adCalls.push_back(call);
+    ASSERT_FALSE(adCalls.empty());
+    EXPECT_TRUE(adCalls.back().starts_with("OpenYsAd")) << testing::PrintToString(adCalls);
 }
 
 class NoVideoMissionPopupTest : public DailyMissionPopupTest {

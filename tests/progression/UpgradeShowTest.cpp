@@ -168,6 +168,12 @@ TEST_F(UpgradeShowTest, ASimpleShowPlaysAtOnceUnlessAnotherShowIsPlaying) {
     sandbox.Run(0.5f);
     EXPECT_FALSE(TouchesBlocked());
     EXPECT_EQ(busyChanges, (std::vector<bool>{true, false}));
+
+    session.events.Emit(SimpleShowEvent(0, &vip));
+    sandbox.Run(0.2f);
+    handler->Deinitialize();  // the hotel is left mid-show
+    EXPECT_FALSE(TouchesBlocked());
+    EXPECT_FALSE(CameraOn());
 }
 
 class HallwayShowTest : public UpgradeShowTest {

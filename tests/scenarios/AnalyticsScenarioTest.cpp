@@ -38,7 +38,8 @@ TEST(AnalyticsScenario, EachHotelsSessionReportsToThePublisherWhileItsHotelStand
     ASSERT_TRUE(game.RunUntil([] { return InHotel("Hotel_1"); }));
     GameEventSystem* firstBus = &ServiceLocator<GameSession>::Get()->Events;
     firstBus->Emit(StaffEvent());
-    for (int bill = 0; bill < 4; ++bill) firstBus->Emit(CurrencyChangeEvent("reception", 5, 10.0f + 5 * bill, Currency::Dollar));
+    for (int bill = 0; bill < 4; ++bill)
+        firstBus->Emit(CurrencyChangeEvent("reception", 5, 10.0f + 5 * bill, Currency::Dollar));
     game.RunFrames(30);
     EXPECT_EQ(Calls(data.Path(), "trackLevelCompleted"), std::vector<json>{json({1, 0})});
     EXPECT_EQ(Calls(data.Path(), "trackLevelStarted"), std::vector<json>{json{2}});

@@ -119,5 +119,7 @@ void PopupManager::OnClosePopup(UiItemBase& item) {
 void PopupManager::Release(PopupBase& popup) {
     popup.OnClose.Remove(this, &PopupManager::OnClosePopup);
     RemoveOne(activePopups, engine::Ref<PopupBase>(popup));
+    // Off at once, before the next popup opens: what it puts away as it goes (the native ad) must not undo the next.
+    popup.GetObject().SetActive(false);
     popup.GetObject().Destroy();
 }

@@ -56,6 +56,13 @@ void UpgradeUnlockVisualHandler::Deinitialize() {
     if (session && bus) bus->Listener.Remove(this, &UpgradeUnlockVisualHandler::Listener);
     session = {};
     bus = nullptr;
+    // The touch layers outlive the hotel: a show cut short by leaving it must not leave them blocked.
+    if (showing) {
+        showUpgradeSequence.Kill();
+        showUpgradeSequence = {};
+        showing = false;
+        SetShowing(false);
+    }
     if (upgradeCamera) upgradeCamera->GetObject().SetActive(false);
 }
 
