@@ -24,6 +24,13 @@ protected:
     void UpgradeActions(bool, bool) override {}
 };
 
+/// A session whose hotel is seen through a camera of the test's.
+class CameraSession : public HotelTestSession {
+public:
+    engine::Camera* HotelCamera() const override { return camera; }
+    engine::Camera* camera = nullptr;
+};
+
 class UpgradeShowTest : public HotelFixture {
 protected:
     explicit UpgradeShowTest(const Sandbox::Files& files = {}) : HotelFixture(files) {
@@ -48,6 +55,16 @@ protected:
     ShownUpgrader& Upgrader(const std::string& name, const std::string& kind, bool active = true) {
         engine::Object& object = Named(name, std::string("active: ") + (active ? "true" : "false") +
                                                  "\nShownUpgrader: {upgradeEventType: " + kind + "}\n");
+        ShownUpgrader& upgrader = *object.Get<ShownUpgrader>();
+        upgrader.revealed = &revealed;
+        return upgrader;
+    }
+    /// An upgrader whose pay zone stands at `at`.
+    ShownUpgrader& ZonedUpgrader(const std::string& name, const std::string& kind, engine::Vec3 at) {
+        engine::Object& object =
+            Named(name, fmt::format("at: [{}, {}, {}]\nShownUpgrader: {{upgradeEventType: {}, "
+                                    "activateZone: Zone}}\nchildren:\n  Zone: {{UnlockZone: {{}}}}\n",
+                                    at.x, at.y, at.z, kind));
         ShownUpgrader& upgrader = *object.Get<ShownUpgrader>();
         upgrader.revealed = &revealed;
         return upgrader;
@@ -108,6 +125,22 @@ TEST_F(UpgradeShowTest, AZoneOnScreenShowsAtOnceButARestaurantAndAnythingOffScre
     EXPECT_EQ(revealed.back(), "Restaurant");
     sandbox.Run(1);
     EXPECT_FALSE(CameraOn());
+}
+
+TEST_F(UpgradeShowTest, OnlyAZoneOutOfTheWorldCamerasViewGetsAShow) {
+    CameraSession seen;
+    seen.data = std::move(session.data);
+    seen.camera = sandbox.Spawn("Camera: {fieldOfView: 60, near: 1, far: 100}\nat: [0, 10, -20]\nturn: [30, 0, 0]\n")
+                      .Get<engine::Camera>()
+                      .Get();
+    handler->Initialize(engine::Ref<IHotelSession>(&seen));
+    seen.events.Emit(ShowUpgradeUnlockEvent(&ZonedUpgrader("InView", "Room", {0, 0, 0}), 0.5f));
+    seen.events.Emit(ShowUpgradeUnlockEvent(&ZonedUpgrader("FarLeft", "Room", {-200, 0, 30}), 0.5f));
+    EXPECT_EQ(revealed, std::vector<std::string>{"InView"});
+    EXPECT_TRUE(handler->HasTasks());
+    ASSERT_TRUE(sandbox.RunUntil([&] { return !handler->HasTasks(); }, 5));
+    EXPECT_EQ(revealed, (std::vector<std::string>{"InView", "FarLeft"}));
+    handler->Deinitialize();
 }
 
 TEST_F(UpgradeShowTest, ElevatorsGoAfterTheWaitingZonesOrSecond) {
