@@ -119,7 +119,8 @@ void PopupManager::OnClosePopup(UiItemBase& item) {
 void PopupManager::Release(PopupBase& popup) {
     popup.OnClose.Remove(this, &PopupManager::OnClosePopup);
     RemoveOne(activePopups, engine::Ref<PopupBase>(popup));
-    // Off at once, before the next popup opens: what it puts away as it goes (the native ad) must not undo the next.
+    // Off at once: the next popup opens within this close, and what this one undoes when it goes (its native ad)
+    // must not undo the next one's.
     popup.GetObject().SetActive(false);
     popup.GetObject().Destroy();
 }

@@ -9,15 +9,16 @@
 #include "core/data/IdWords.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/GameEventSystem.h"
-#include "core/events/StarsAddEvent.h"
 #include "core/save/HotelId.h"
 #include "core/session/SessionEvents.h"
 #include "hotel/zones/ZoneStateEvent.h"
-#include "platform/analytics/AnalyticsEvents.h"
+#include "platform/AnalyticsRewardOfferEvent.h"
+#include "platform/InappPopupOpenEvent.h"
 #include "progression/ProgressSession.h"
 #include "progression/upgrades/BaseUpgrader.h"
 #include "progression/upgrades/UpgradeEvents.h"
 #include "sdk/LumKit.h"
+#include "ui/hud/StarsAddEvent.h"
 
 namespace {
 

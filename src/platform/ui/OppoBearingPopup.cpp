@@ -1,7 +1,6 @@
 #include "platform/ui/OppoBearingPopup.h"
 
 #include "core/debug/Debug.h"
-#include "core/ui/PopupEntrance.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/SDKManager.h"
 
@@ -35,16 +34,28 @@ void OppoBearingPopup::Initialize(const PopupData& data) {
 
 void OppoBearingPopup::OnShow() {
     PopupBase::OnShow();
-    PopupEntrance{.background = background.Get(),
-                  .fadeDuration = fadeDuration,
-                  .content = content.Get(),
-                  .contentCanvasGroup = contentCanvasGroup.Get(),
-                  .contentOffset = contentOffset,
-                  .contentShowDuration = contentShowDuration,
-                  .contentShowDelay = contentShowDelay,
-                  .contentShowCurve = &contentShowCurve,
-                  .fadeCurve = &fadeCurve}
-        .Play(*this);
+    namespace Tweens = engine::Tweens;
+    if (background) {
+        background->SetAlpha(0);
+        Tweens::Fade(*background, 1, fadeDuration).SetRealTime();
+    }
+    if (content) {
+        const engine::Vec2 shown = content->AnchoredPosition();
+        content->SetAnchoredPosition(shown + engine::Vec2{0, contentOffset});
+        Tweens::MoveAnchored(*content, shown, contentShowDuration)
+            .SetDelay(contentShowDelay)
+            .SetEase(contentShowCurve)
+            .SetRealTime()
+            .SetTarget(*this);
+    }
+    if (contentCanvasGroup) {
+        contentCanvasGroup->SetAlpha(0);
+        Tweens::Fade(*contentCanvasGroup, 1, contentShowDuration)
+            .SetDelay(contentShowDelay)
+            .SetEase(fadeCurve)
+            .SetRealTime()
+            .SetTarget(*this);
+    }
 }
 
 void OppoBearingPopup::OnHide() {

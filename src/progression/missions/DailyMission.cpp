@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/debug/Debug.h"
-#include "core/ui/PopupEntrance.h"
+#include "engine/ui/UiTweens.h"
 #include "platform/SDKManager.h"
 #include "progression/missions/AllDailyMissionDatas.h"
 #include "progression/missions/DailyMissionItem.h"
@@ -63,17 +63,28 @@ DailyMissionItem* DailyMission::Item(DailyMissionType type) const {
 
 void DailyMission::OnShow() {
     PopupBase::OnShow();
-    PopupEntrance{.background = background.Get(),
-                  .backgroundAlpha = kBackgroundAlpha,
-                  .fadeDuration = fadeDuration,
-                  .content = content.Get(),
-                  .contentCanvasGroup = contentCanvasGroup.Get(),
-                  .contentOffset = contentOffset,
-                  .contentShowDuration = contentShowDuration,
-                  .contentShowDelay = contentShowDelay,
-                  .contentShowCurve = &contentShowCurve,
-                  .fadeCurve = &fadeCurve}
-        .Play(*this);
+    namespace Tweens = engine::Tweens;
+    if (background) {
+        background->SetAlpha(0);
+        Tweens::Fade(*background, kBackgroundAlpha, fadeDuration).SetRealTime().SetTarget(*this);
+    }
+    if (content) {
+        const engine::Vec2 shown = content->AnchoredPosition();
+        content->SetAnchoredPosition(shown + engine::Vec2{0, contentOffset});
+        Tweens::MoveAnchored(*content, shown, contentShowDuration)
+            .SetDelay(contentShowDelay)
+            .SetEase(contentShowCurve)
+            .SetRealTime()
+            .SetTarget(*this);
+    }
+    if (contentCanvasGroup) {
+        contentCanvasGroup->SetAlpha(0);
+        Tweens::Fade(*contentCanvasGroup, 1, contentShowDuration)
+            .SetDelay(contentShowDelay)
+            .SetEase(fadeCurve)
+            .SetRealTime()
+            .SetTarget(*this);
+    }
     QV::SDKManager::ShowInterstitial(std::string(kInterstitial));
 }
 

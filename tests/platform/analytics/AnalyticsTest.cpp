@@ -1,14 +1,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "core/events/StarsAddEvent.h"
 #include "core/session/SessionEvents.h"
 #include "hotel/zones/ZoneStateEvent.h"
+#include "platform/AnalyticsRewardOfferEvent.h"
+#include "platform/InappPopupOpenEvent.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/analytics/AnalyticsEvents.h"
 #include "progression/ProgressFixture.h"
 #include "progression/unlock/UnlockZone.h"
 #include "progression/upgrades/BaseUpgrader.h"
+#include "ui/hud/StarsAddEvent.h"
 
 namespace {
 

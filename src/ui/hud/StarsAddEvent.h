@@ -5,7 +5,7 @@
 #include "core/events/IEvent.h"
 #include "engine/base/Math.h"
 
-/// Stars were earned: the star bar flies them in, analytics counts them.
+/// Stars were earned: the star bar flies them in from where they were earned.
 struct StarsAddEvent : IEvent {
     StarsAddEvent(engine::Vec3 position, int amount, int previousAmount, int newHotelLevel, bool isUi,
                   std::string placement)
@@ -21,9 +21,9 @@ struct StarsAddEvent : IEvent {
     int amount;
     /// The hotel's star total before.
     int previousAmount;
-    /// The level whose target the bar is to show: the next one when these stars complete the current level.
+    /// The level whose target the bar is to show: the next one when these stars complete the current one.
     int newHotelLevel;
     bool isUi;
-    /// What earned the stars.
+    /// The lower-case kind of what earned them.
     std::string placement;
 };
