@@ -1,6 +1,7 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "platform/SDKManager.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/ui/JVDebugDialog.h"
 #include "platform/ui/NativeAutoAdapt.h"
 #include "platform/ui/OppoBearingPopup.h"
@@ -16,6 +17,7 @@
 
 void AddPlatformTypes(engine::TypeRegistry& types) {
     types.Add<QV::SDKManager>();
+    types.Add<Analytics>();
     types.Add<QV::UI::QvUIModules>();
     types.Add<QV::UI::QvTips>();
     types.Add<QV::UI::QvExit>();

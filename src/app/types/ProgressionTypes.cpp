@@ -1,6 +1,8 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
+#include "progression/missions/DailyMission.h"
 #include "progression/missions/DailyMissionController.h"
+#include "progression/missions/DailyMissionItem.h"
 #include "progression/unlock/BaseUnlocker.h"
 #include "progression/unlock/BorderShadowAnim.h"
 #include "progression/unlock/UnlockZone.h"
@@ -11,9 +13,11 @@
 #include "progression/upgrades/IsLevelReachedCondition.h"
 #include "progression/upgrades/ItemDisabler.h"
 #include "progression/upgrades/UpgradeLimiter.h"
+#include "progression/upgrades/UpgradeUnlockVisualHandler.h"
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
-    types.Add<DailyMissionController>();
+    types.Add<DailyMissionController, DailyMission, DailyMissionItem>();
+    types.Add<UpgradeUnlockVisualHandler>();
     types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler>();
     types.AddChoice<ICondition, HotelLevelReachedCondition, IsLevelReachedCondition, IsEnoughMoneyCondition,
                     AndCondition, OrCondition, AlwaysLocked>();

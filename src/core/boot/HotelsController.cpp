@@ -8,6 +8,7 @@
 #include "core/save/HotelId.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
+#include "core/session/SessionSeams.h"
 #include "core/storage/DateText.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/time/TimeService.h"
@@ -15,6 +16,8 @@
 #include "core/ui/LoaderScreen.h"
 #include "core/ui/UIController.h"
 #include "platform/SDKManager.h"
+#include "platform/analytics/Analytics.h"
+#include "progression/GameSessionProgress.h"
 
 namespace {
 
@@ -73,7 +76,8 @@ engine::Task<> HotelsController::Initialize(std::shared_ptr<GameData> data) {
     engine::Application::Current().OnPause.Add(this, &HotelsController::Application_OnPause);
     engine::Application::Current().OnQuit.Add(this, &HotelsController::Application_OnQuit);
     RunAutoSave();
-    // The analytics listener joins here, on this object, once it exists.
+    analytics = &GetObject().Add<Analytics>();
+    SessionSeams::AnalyticsLevel() = [analytics = analytics] { return analytics ? analytics->Level() : 0; };
 
     co_await LoadHotel(gameData->CurrentHotelId->Value());
     SetGameSavedTime(engine::Time::UtcNow());
@@ -164,7 +168,8 @@ engine::Task<> HotelsController::ShowHotel(std::string hotel) {
     SetState(LoadState::Init);
     activeSession = adopted ? adopted : engine::Scenes::Find<GameSession>();
     if (!activeSession) throw std::runtime_error("The hotel scene " + hotel + " has no game session");
-    // Analytics and the ad rules are bound to the session here, once they exist.
+    // The ad rules are bound to the session here, once they exist.
+    if (analytics) analytics->Initialize(*GameSessionProgress::For(activeSession));
     soundService->SetGameSession(engine::Ref<IGameSession>(activeSession.Get()));
     co_await activeSession->Initialize(gameData.get());
     SetState(LoadState::None);
@@ -176,6 +181,7 @@ void HotelsController::DeinitializeCurrentHotel() {
     gameData->SaveHotelLeftTime(HotelIdExtends::FromString(HotelId::None, activeSession->GetObject().SceneName()),
                                 true);
     activeSession->Deinitialize();
+    if (analytics) analytics->Deinitialize();
     soundService->SetGameSession({});
     // popups act on the hotel they were opened in
     if (const auto ui = UIController::Instance()) ui->Popups().Clear();

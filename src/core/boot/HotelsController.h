@@ -6,6 +6,7 @@
 #include "core/ui/UiSeams.h"
 #include "engine/Engine.h"
 
+class Analytics;
 class GameData;
 class GameSession;
 class SoundService;
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<GameData> gameData;
     engine::Ref<engine::Object> soundsRoot;
     engine::Ref<GameSession> activeSession;
+    engine::Ref<Analytics> analytics;
     SoundService* soundService = nullptr;
     bool isFirstLoaded = false;
     bool isLoading = false;

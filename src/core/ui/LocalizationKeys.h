@@ -22,4 +22,4 @@ NAMED_ENUM(LocalizationKeys, None = 0, ui_level = 1, upgrade_room = 2, upgrade_c
            ui_level_max = 58, shop_popup_header = 59, shop_popup_cash = 61, shop_popup_tickets = 62,
            shop_popup_bundles = 63, shop_popup_get = 68, shop_popup_extend = 76, customer_boost_popup_header = 77,
            customer_boost_popup_body = 78, offline_popup_header = 79, offline_popup_body = 80,
-           settings_popup_user_agree = 81);
+           settings_popup_user_agree = 81, daily_missions_header = 120, daily_missions_in_progress = 121);

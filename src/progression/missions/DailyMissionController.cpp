@@ -4,11 +4,18 @@
 
 #include <stdexcept>
 
+#include "characters/money/MoneySourceTarget.h"
 #include "core/debug/Debug.h"
+#include "core/money/Price.h"
 #include "core/money/Wallet.h"
 #include "core/session/IGameSession.h"
+#include "core/ui/UIController.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
+#include "hotel/Hotel.h"
+#include "platform/SDKManager.h"
+#include "progression/missions/DailyMission.h"
 
 void DailyMissionController::Init() { GetObject().KeepAcrossScenes(); }
 
@@ -32,6 +39,7 @@ void DailyMissionController::Initialize(IGameSession& session, HotelId hotel, Wa
     if (!datas)
         throw std::runtime_error(fmt::format("DailyMissionController: no missions for {}", engine::EnumName(hotel)));
     _datas = std::move(datas);
+    this->hotel = hotel;
     for (DailyMissionData& mission : _datas->baseDailyMissionDatas) {
         mission.SetPrefix(std::string(engine::EnumName(hotel)));
         // Once per mission however often the hotel is loaded: each hotel's list lives for the whole run.
@@ -91,4 +99,42 @@ void DailyMissionController::DebugData() const {
         Debug::Log(
             fmt::format("{}_{}_{}", engine::EnumName(mission.missionType), mission.IsFinished(), mission.IsComplete()));
     }
+}
+
+void DailyMissionController::ShowPopup() {
+    const auto ui = UIController::Instance();
+    if (!ui) return;
+    ui->Popups().Show(PopupType::DailyMission, [this](PopupBase& popup) {
+        DailyMission::DailyMissionPopupData data;
+        data.gameSession = gameSession;
+        data.hotel = hotel;
+        data.closeHandler = [this] { Close(); };
+        data.rewardHandler = [this](float amount) { OnReward(amount); };
+        data.videoHandler = [this](float amount) { OnVideoReward(amount); };
+        data.allDailyMissionDatas = _allDailyMissionDatas.Get();
+        data.isAdReady = QV::SDKManager::IsAdReady(std::string(kDoubleVideo));
+        popup.Initialize(data);
+    });
+}
+
+void DailyMissionController::Close() {
+    if (const auto ui = UIController::Instance()) ui->Popups().ClosePopup(PopupType::DailyMission);
+}
+
+void DailyMissionController::OnReward(float amount) { DropAtPlayer(amount, kRewardBillsMin, kRewardBillsMax); }
+
+void DailyMissionController::OnVideoReward(float amount) { DropAtPlayer(2 * amount, kVideoBillsMin, kVideoBillsMax); }
+
+void DailyMissionController::DropAtPlayer(float amount, int billsMin, int billsMax) {
+    const auto* session = dynamic_cast<const IGameSession*>(gameSession.Get());
+    engine::Object* hotelObject = session ? session->HotelObject() : nullptr;
+    const engine::Ref<Hotel> hotelRoot = hotelObject ? hotelObject->Get<Hotel>() : nullptr;
+    if (!hotelRoot) {
+        Debug::LogError(fmt::format("DailyMissionController: no hotel to pay {} dollars in", amount), this);
+        return;
+    }
+    const engine::Ref<engine::Object> player = hotelRoot->PlayerObject();
+    const engine::Vec3 from = (player ? player->Position() : hotelObject->Position()) + engine::Vec3{0, kDropHeight, 0};
+    hotelRoot->DropFixedMoney(Price(Currency::Dollar, amount), from, MoneySourceTarget::Instant_Offer,
+                              engine::Random::Range(billsMin, billsMax + 1), kCollectDelay, kDropForce);
 }

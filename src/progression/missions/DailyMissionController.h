@@ -10,8 +10,8 @@
 class IGameSession;
 class Wallet;
 
-/// The one entry point for mission progress, alive for the whole run; its missions follow the current hotel. The
-/// claim and the popup build on Missions(), Claim and the two events.
+/// The one entry point for mission progress, alive for the whole run; its missions follow the current hotel. It opens
+/// the mission popup and pays its claims as bills thrown at the player.
 class DailyMissionController : public tzk::MonoSingleton<DailyMissionController> {
 public:
     static constexpr std::string_view kNoListError = "CreaseMissionProgress Datas Error";
@@ -37,6 +37,14 @@ public:
     /// One log line per mission, for the debug panel.
     void DebugData() const;
 
+    /// Opens the mission popup over the current hotel.
+    void ShowPopup();
+    void Close();
+    /// Throws the dollars of a claim at the player.
+    void OnReward(float amount);
+    /// Throws twice the dollars of a claim, in more bills.
+    void OnVideoReward(float amount);
+
     /// The current hotel's missions in display order; null while no hotel's missions are set up.
     DailyMissionDatas* Missions() const { return HasMissions() ? _datas.get() : nullptr; }
 
@@ -49,7 +57,18 @@ public:
 
     DESIGNER_FIELDS(_allDailyMissionDatas)
 
+    static constexpr std::string_view kDoubleVideo = "double_qrtv";
+    /// Bills are thrown from this far above the player's feet.
+    static constexpr float kDropHeight = 0.6f;
+    static constexpr int kRewardBillsMin = 8;
+    static constexpr int kRewardBillsMax = 13;
+    static constexpr int kVideoBillsMin = 14;
+    static constexpr int kVideoBillsMax = 19;
+    static constexpr float kCollectDelay = 0.5f;
+    static constexpr float kDropForce = 2;
+
 private:
+    void DropAtPlayer(float amount, int billsMin, int billsMax);
     /// The list belongs to the hotel whose session is still standing.
     bool HasMissions() const { return _datas && gameSession; }
     void Detach();
@@ -60,4 +79,5 @@ private:
     /// Turns empty when the hotel scene unloads.
     engine::Ref<engine::Tracked> gameSession;
     std::shared_ptr<DailyMissionDatas> _datas;
+    HotelId hotel = HotelId::None;
 };

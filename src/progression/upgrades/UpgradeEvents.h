@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/events/IEvent.h"
@@ -8,6 +9,9 @@
 #include "engine/base/Ref.h"
 
 class BaseUpgrader;
+namespace engine {
+class Object;
+}
 
 /// A next level became purchasable.
 struct ItemUpgradeUnlockedEvent : IEvent {
@@ -41,4 +45,28 @@ struct AnalyticsItemUpgrade : IEvent {
     std::string type;
     int premium = -1;
     int design = -1;
+};
+
+/// An upgrader applied a level.
+struct ItemUpgradeEvent : IEvent {
+    ItemUpgradeEvent(engine::Ref<BaseUpgrader> item, bool manual) : item(item), manual(manual) {}
+    engine::Ref<BaseUpgrader> item;
+    /// No upgrade interstitial is asked for it: a forced unlock, or one the rating prompt follows.
+    bool manual;
+};
+
+/// A worker's new level is to be applied while the upgrade show looks at the worker.
+struct ShowUpgradeEvent : IEvent {
+    ShowUpgradeEvent(engine::Ref<engine::Object> target, float delay, float showDuration,
+                     std::function<void()> onPositonReachedCallback)
+        : target(target),
+          delay(delay),
+          showDuration(showDuration),
+          onPositonReachedCallback(std::move(onPositonReachedCallback)) {}
+    engine::Ref<engine::Object> target;
+    /// Seconds before the show may start.
+    float delay;
+    /// Seconds the camera stays once the level is applied.
+    float showDuration;
+    std::function<void()> onPositonReachedCallback;
 };
