@@ -7,11 +7,25 @@
 #include "core/save/HotelId.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Ref.h"
+#include "hotel/parts/ILevelReached.h"
 
 class BaseUpgrader;
 namespace engine {
 class Object;
 }
+
+/// A room-like thing reached a level that was recorded with the hotel.
+struct ItemUpgradeEvent : IEvent, ILevelReached {
+    ItemUpgradeEvent(engine::Ref<BaseUpgrader> item, bool manual, int level)
+        : item(item), manual(manual), level(level) {}
+    int ReachedLevel() const override { return level; }
+
+    engine::Ref<BaseUpgrader> item;
+    /// No upgrade interstitial follows it.
+    bool manual;
+    /// The item's level when it was sent.
+    int level;
+};
 
 /// A next level became purchasable.
 struct ItemUpgradeUnlockedEvent : IEvent {
