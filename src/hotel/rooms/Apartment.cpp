@@ -64,7 +64,8 @@ void Apartment::ForceSetClean() {
 std::vector<engine::Ref<CleaningZone>> Apartment::GetCleaningZones() const {
     std::vector<engine::Ref<CleaningZone>> zones;
     for (const engine::Ref<Furniture>& item : furnitureItems) {
-        if (item && item->GetObject().IsActive() && item->IsInteractive() && item->Zone()) zones.push_back(item->Zone());
+        if (item && item->GetObject().IsActive() && item->IsInteractive() && item->Zone())
+            zones.push_back(item->Zone());
     }
     return zones;
 }
@@ -164,7 +165,8 @@ void Apartment::Zone_OnStateChanged(CleaningZone& zone, FurnitureState zoneState
 engine::Task<> Apartment::CleanWatch(std::vector<engine::Ref<CleaningZone>> zones, int watch) {
     if (zones.empty()) co_return;
     co_await engine::Until([&zones] {
-        return std::ranges::all_of(zones, [](const engine::Ref<CleaningZone>& zone) { return !zone || zone->IsReady(); });
+        return std::ranges::all_of(zones,
+                                   [](const engine::Ref<CleaningZone>& zone) { return !zone || zone->IsReady(); });
     });
     if (watch != watchCount || (!IsDirty() && !IsCleaning())) co_return;
     dirtyZones.clear();

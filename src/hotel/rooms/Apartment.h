@@ -56,6 +56,9 @@ public:
     /// The halved costs that the pad pays down.
     std::vector<Cost>& Costs() { return halvedCosts; }
 
+protected:
+    bool KeepsPaidPart() const override { return true; }
+
 private:
     static constexpr float kPriceRatio = 0.5f;
 

@@ -5,11 +5,11 @@
 #include "core/effects/VfxService.h"
 #include "core/effects/VibrationService.h"
 #include "core/events/GameEventSystem.h"
-#include "core/scene/FollowDirection.h"
 #include "core/services/ServiceLocator.h"
 #include "core/ui/Indicator.h"
 #include "engine/camera/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/WorldPin.h"
 #include "hotel/parts/ICleaningWorker.h"
 #include "hotel/rooms/Apartment.h"
 #include "hotel/rooms/RoomEvents.h"
@@ -23,11 +23,15 @@ void CleaningZone::Initialize(engine::Ref<engine::Camera> worldCamera) {
     isDirtyAnim = kd::Animation::AnimatorExtentions::CreateBool(animator, kDirtyParameter);
     if (!wasInitialized) state.OnChangeState.Add(this, &CleaningZone::State_onChangeState);
     wasInitialized = true;
+    // The ring is drawn on the interface, pinned over the spot as the world camera sees it.
     if (creanIndicator && worldCamera) {
-        FollowExtends::AddFollowing(creanIndicator->GetObject(), worldCamera->GetObject(), false);
+        for (const auto& pin : creanIndicator->AllInChildren<engine::WorldPin>(engine::Search::IncludeInactive)) {
+            pin->SetCamera(worldCamera.Get());
+        }
     }
     apartment = InParents<::Apartment>();
     ShowLook(!IsReady());
+    if (creanIndicator) creanIndicator->SetActive(!IsReady());
 }
 
 void CleaningZone::OnDestroy() {

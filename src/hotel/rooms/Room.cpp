@@ -17,6 +17,7 @@ void Room::Initialize(const RoomUnlockInfo* roomInfo, std::vector<Cost>& costs,
     upgradeData.costs = &costs;
     upgradeData.level = roomInfo ? roomInfo->roomLevel : 0;
     upgradeData.savedOptions = roomInfo ? roomInfo->usedItemsSequence : std::vector<int>{};
+    upgradeData.keepsPaidPart = KeepsPaidPart();
     roomUpgrader->Initialize(upgradeData);
     furnitureItems = AllInChildren<Furniture>(engine::Search::IncludeInactive);
     for (const engine::Ref<Furniture>& item : furnitureItems) item->Initialize(worldCamera);

@@ -35,6 +35,9 @@ public:
     const std::vector<engine::Ref<Furniture>>& FurnitureItems() const { return furnitureItems; }
 
 protected:
+    /// The room pays down copies of its costs, so what was paid must be kept apart.
+    virtual bool KeepsPaidPart() const { return false; }
+
     engine::Ref<RoomUpgrader> roomUpgrader;
     std::vector<engine::Ref<Furniture>> furnitureItems;
 

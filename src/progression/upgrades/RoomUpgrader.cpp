@@ -131,7 +131,8 @@ void RoomUpgrader::Purchase() {
 }
 
 void RoomUpgrader::Upgrade(bool isImmediate, bool force) {
-    if (force && currentLevel < std::ssize(roomData.savedOptions)) savedUpgradeVariant = roomData.savedOptions[currentLevel];
+    if (force && currentLevel < std::ssize(roomData.savedOptions))
+        savedUpgradeVariant = roomData.savedOptions[currentLevel];
     if (!force && IsUnlocked()) {
         StartDesignChoice(isImmediate, force);
         return;
@@ -179,7 +180,8 @@ void RoomUpgrader::ForceFullUpgrade() {
         }
         savedUpgradeVariant = 0;
         ShowOption(currentLevel, 0, true);
-        if (session) session->UpgradeRoom(data.target ? data.target->Id() : std::string(), this, currentLevel, 0, false);
+        if (session)
+            session->UpgradeRoom(data.target ? data.target->Id() : std::string(), this, currentLevel, 0, false);
         Emit(ItemUpgradeEvent(this, true, currentLevel));
     }
     CheckFullyUpgraded();
