@@ -10,6 +10,7 @@
 #include "progression/ProgressSession.h"
 #include "progression/UpgradeEventType.h"
 #include "progression/upgrades/FloorZoneType.h"
+#include "progression/upgrades/RoomUpgradeData.h"
 
 class Hallway;
 class UnlockZone;
@@ -81,15 +82,19 @@ protected:
     virtual void Purchase() { Upgrade(false, false); }
 
     void SetWasLastUpgradeUnlocked(bool value);
+    /// The icon and name of the pad while it sells the next level: of `unlockType` at level 0, else of `upgradeType`.
+    const RoomUpgradeData::IconVisualInfo* ZoneIconInfo() const;
+    /// What the pad's name is filled with.
+    virtual std::vector<std::string> ZoneNameParams() const { return {}; }
     void Emit(const IEvent& record);
     void MarkPurchasePending() { purchasePending = true; }
     /// The price of the level last raised, as the pad first asked it.
     float BoughtPrice() const { return boughtPrice; }
 
     engine::Ref<UnlockZone> activateZone;
-    /// The pad's kind while the level is 0, and from level 1 on.
-    FloorZoneType unlockType = FloorZoneType::RoomUnlock;
-    FloorZoneType upgradeType = FloorZoneType::RoomUpgrade;
+    /// The pad's kind while the level is 0, and from level 1 on; None leaves the pad's look alone.
+    FloorZoneType unlockType = FloorZoneType::None;
+    FloorZoneType upgradeType = FloorZoneType::None;
     ::UpgradeEventType upgradeEventType = ::UpgradeEventType::None;
     /// The analytics place of the pad's payments, in lower case; the level being bought is added to it.
     std::string analyticsPlacement;

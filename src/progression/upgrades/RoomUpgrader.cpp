@@ -109,7 +109,7 @@ void RoomUpgrader::RestorePaidPart() {
                      : nullptr;
     if (!next || paidPart->Value() <= 0) return;
     next->Decrease(paidPart->Value());
-    activateZone->Initialize(*next);
+    activateZone->Initialize(*next, ZoneIconInfo(), ZoneNameParams());
 }
 
 void RoomUpgrader::OnFrame() {
@@ -343,6 +343,11 @@ void RoomUpgrader::UpdateUnlockZone() {
     BaseUpgrader::UpdateUnlockZone();
     const Cost* next = NextUpgradeCost();
     levelPrice = next && !next->Price.empty() ? next->Price.front().value : 0;
+}
+
+std::vector<std::string> RoomUpgrader::ZoneNameParams() const {
+    if (currentLevel <= 0) return {};
+    return {std::to_string(currentLevel + 1)};
 }
 
 void RoomUpgrader::LaunchStars(bool isImmediate, bool force) {

@@ -78,6 +78,8 @@ protected:
     void SendAnalytics(bool isForce) override;
     void LaunchStars(bool isImmediate, bool force) override;
     void UpdateUnlockZone() override;
+    /// From level 1 on, the level the pad buys.
+    std::vector<std::string> ZoneNameParams() const override;
     void UpgradeActions(bool isImmediate, bool force) override;
 
 private:

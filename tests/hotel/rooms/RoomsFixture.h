@@ -203,7 +203,8 @@ children:
     /// The player walks to a point and stands still there.
     engine::Object& Player() {
         if (!player) {
-            player = &sandbox.Spawn("SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestZonePlayer: {}\nat: [0, 0, -50]");
+            player = &sandbox.Spawn(
+                "SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestZonePlayer: {}\nat: [0, 0, -50]");
         }
         return *player;
     }
@@ -213,7 +214,8 @@ children:
     }
     void WalkAway(engine::Object& character) { StandAt(character, {0, 0, -50}); }
     engine::Object& Cleaner() {
-        return sandbox.Spawn("SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestCleaner: {}\nat: [0, 0, -60]");
+        return sandbox.Spawn(
+            "SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestCleaner: {}\nat: [0, 0, -60]");
     }
 
     /// The player serves at the desk until a guest has been sent to a room.
@@ -225,9 +227,7 @@ children:
         }
         hotel->InChildren<ReceptionZone>()->OnTriggerEnter(*concierge->Get<engine::Collider>());
     }
-    void StopServing() {
-        hotel->InChildren<ReceptionZone>()->OnTriggerExit(*concierge->Get<engine::Collider>());
-    }
+    void StopServing() { hotel->InChildren<ReceptionZone>()->OnTriggerExit(*concierge->Get<engine::Collider>()); }
 
     float Dollars() const { return session.data->wallet->GetValue(Currency::Dollar); }
     void SetDollars(float value) { session.data->wallet->SetValue(Currency::Dollar, value); }

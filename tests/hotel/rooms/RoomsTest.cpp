@@ -203,7 +203,9 @@ protected:
         RoomDesignChoice::Open() = [this](RoomDesignRequest request) { requests.push_back(std::move(request)); };
     }
     bool Asked() const { return !requests.empty(); }
-    std::string PadText(const std::string& id) { return Pad(id).GetObject().Find("Ui/Price")->Get<engine::Label>()->Text(); }
+    std::string PadText(const std::string& id) {
+        return Pad(id).GetObject().Find("Ui/Price")->Get<engine::Label>()->Text();
+    }
 
     std::vector<RoomDesignRequest> requests;
 };
@@ -223,6 +225,9 @@ TEST_F(RoomUpgraderTest, TheSecondRoomIsBoughtOnItsPadForHalfItsPriceAndIsRented
     EXPECT_EQ(progress->upgrades[0].moneySpent, 10);  // the price asked, not what is left of it
     EXPECT_EQ(progress->upgrades[0].design, 1);
     EXPECT_EQ(Upgrader(kRoom2).NextUpgradeCost()->Price[0].value, 50);
+    EXPECT_EQ(PadText(kRoom2), "50");
+    EXPECT_EQ(Pad(kRoom2).ZoneType(), FloorZoneType::RoomUpgrade);
+    EXPECT_EQ(Pad(kRoom2).GetObject().Find("Ui/Name")->Get<engine::Label>()->Text(), "Level 2");
     EXPECT_EQ(session.data->GetRoomUpgrades(kRoom2)->roomLevel, 1);
 
     // The first room taken, the reception's next guest goes to the new one.
