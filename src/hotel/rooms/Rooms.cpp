@@ -20,6 +20,7 @@ void Rooms::Initialize(engine::Ref<IHotelSession> session) {
             if (apartment->IsUnlocked()) apartments.push_back(apartment);
         }
     }
+    // Once this hotel is gone the seam does nothing, until the next hotel's rooms take it over.
     SessionSeams::UnlockApartment() = [this, alive = GetLifeline()](const std::string& id) {
         if (alive.IsAlive()) Unlock(id);
     };
@@ -29,7 +30,6 @@ void Rooms::Deinitialize() {
     for (const engine::Ref<Hallway>& hallway : hallways) {
         if (hallway) hallway->Deinitialize();
     }
-    SessionSeams::UnlockApartment() = {};
 }
 
 engine::Ref<IApartment> Rooms::GetFreeApartment() const {

@@ -19,8 +19,9 @@ class IEvent;
 
 /// Owns the level of something the player buys on the floor: the per-level costs, the pad of the next level, the
 /// stars and analytics of each purchase, and the gate that may hold the next level back. Levels count from 0
-/// (locked); level n is bought with cost n - 1. Each kind says what a level does in UpgradeActions.
-class BaseUpgrader : public engine::Behaviour, public IUpgrader {
+/// (locked); level n is bought with cost n - 1. Each kind says what a level does in UpgradeActions. The hotel knows
+/// it as an IUpgrader, shared with the narrower faces of particular kinds.
+class BaseUpgrader : public engine::Behaviour, public virtual IUpgrader {
 public:
     /// What the object's owner hands over at load.
     struct BaseUpgradeData {

@@ -112,6 +112,22 @@ TEST_F(RoomsTest, AHiredCleanerCleansInSilenceAndAGuestNotAtAll) {
     EXPECT_THAT(progress->freed, ElementsAre("Zone_1.Room_01 player false"));
 }
 
+TEST_F(RoomsTest, ThePlayerStandingInASpotWhenItTurnsDirtyCleansItAfterTheDelay) {
+    Open();
+    CleaningZone& spot = *Spots(kRoom1)[0];
+    StandAt(Player(), spot.Position());
+    sandbox.Run(1);
+    EXPECT_FALSE(spot.IsActivated());
+    EXPECT_FALSE(Loops());
+    Dirty(Room(kRoom1));
+    sandbox.Run(0.25f);
+    EXPECT_FALSE(Loops());  // the delay of 0.3 s
+    ASSERT_TRUE(sandbox.RunUntil([&] { return Loops(); }, 0.2f));
+    // 0.8 spots a second.
+    EXPECT_FALSE(sandbox.RunUntil([&] { return spot.IsReady(); }, 1.1f));
+    EXPECT_TRUE(sandbox.RunUntil([&] { return spot.IsReady(); }, 0.3f));
+}
+
 TEST_F(RoomsTest, ARoomChangesOnlyOnARealChangeAndABlockedOneStaysClean) {
     Open();
     Apartment& room = Room(kRoom1);
