@@ -1,4 +1,6 @@
 #include "RoomsFixture.h"
+#include "core/effects/VfxService.h"
+#include "hotel/rooms/BathroomCleaningZone.h"
 
 namespace {
 
@@ -126,6 +128,27 @@ TEST_F(RoomsTest, ThePlayerStandingInASpotWhenItTurnsDirtyCleansItAfterTheDelay)
     // 0.8 spots a second.
     EXPECT_FALSE(sandbox.RunUntil([&] { return spot.IsReady(); }, 1.1f));
     EXPECT_TRUE(sandbox.RunUntil([&] { return spot.IsReady(); }, 0.3f));
+}
+
+TEST_F(RoomsTest, ABathroomSpotDripsWhileDirtyAndStopsWhenClean) {
+    VfxService::BindSession(&session);
+    engine::Object& spot = sandbox.Spawn(R"(
+BoxCollider: {trigger: true}
+BathroomCleaningZone: {fx: ., additionalDirtyItems: [{item: Tap, vfxType: WaterDripDynamicSharp}, {item: Shower, vfxType: WaterfallSharp}]}
+children: {Tap: {}, Shower: {}}
+)");
+    auto& zone = *spot.Get<BathroomCleaningZone>();
+    zone.Initialize({});
+    for (int round = 0; round < 2; ++round) {
+        zone.SetDirty();
+        sandbox.RunFrames(3);
+        EXPECT_EQ(spot.Find("Tap")->Children().size(), 1u);
+        EXPECT_EQ(spot.Find("Shower")->Children().size(), 1u);
+        zone.ForceSetClean();
+        sandbox.RunFrames(2);
+        EXPECT_TRUE(spot.Find("Tap")->Children().empty());
+        EXPECT_TRUE(spot.Find("Shower")->Children().empty());
+    }
 }
 
 TEST_F(RoomsTest, ARoomChangesOnlyOnARealChangeAndABlockedOneStaysClean) {
