@@ -53,8 +53,6 @@ public:
     /// 1 for a room left dirty, else 0.
     int LastState() const;
     void SetLastState(int value);
-    /// The halved costs that the pad pays down.
-    std::vector<Cost>& Costs() { return halvedCosts; }
 
 protected:
     bool KeepsPaidPart() const override { return true; }

@@ -71,7 +71,6 @@ public:
 
     /// A paid level waits for its design.
     bool IsUpgradePending() const;
-    int SavedUpgradeVariant() const { return savedUpgradeVariant; }
 
 protected:
     void Purchase() override;
