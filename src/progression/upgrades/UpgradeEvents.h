@@ -14,19 +14,6 @@ namespace engine {
 class Object;
 }
 
-/// A room-like thing reached a level that was recorded with the hotel.
-struct ItemUpgradeEvent : IEvent, ILevelReached {
-    ItemUpgradeEvent(engine::Ref<BaseUpgrader> item, bool manual, int level)
-        : item(item), manual(manual), level(level) {}
-    int ReachedLevel() const override { return level; }
-
-    engine::Ref<BaseUpgrader> item;
-    /// No upgrade interstitial follows it.
-    bool manual;
-    /// The item's level when it was sent.
-    int level;
-};
-
 /// A next level became purchasable.
 struct ItemUpgradeUnlockedEvent : IEvent {
     explicit ItemUpgradeUnlockedEvent(engine::Ref<BaseUpgrader> upgrader) : upgrader(upgrader) {}
@@ -61,12 +48,17 @@ struct AnalyticsItemUpgrade : IEvent {
     int design = -1;
 };
 
-/// An upgrader applied a level.
-struct ItemUpgradeEvent : IEvent {
-    ItemUpgradeEvent(engine::Ref<BaseUpgrader> item, bool manual) : item(item), manual(manual) {}
+/// An upgrader applied a level; the hotel rebuilds its walkable surface when it is level 1.
+struct ItemUpgradeEvent : IEvent, ILevelReached {
+    ItemUpgradeEvent(engine::Ref<BaseUpgrader> item, bool manual, int level = 0)
+        : item(item), manual(manual), level(level) {}
+    int ReachedLevel() const override { return level; }
+
     engine::Ref<BaseUpgrader> item;
     /// No upgrade interstitial is asked for it: a forced unlock, or one the rating prompt follows.
     bool manual;
+    /// The item's level when it was sent.
+    int level;
 };
 
 /// A worker's new level is to be applied while the upgrade show looks at the worker.
