@@ -13,6 +13,8 @@
 #include "hotel/parts/ILevelReached.h"
 #include "hotel/parts/IUnlocker.h"
 #include "hotel/reception/Reception.h"
+#include "hotel/rooms/Room.h"
+#include "hotel/rooms/Rooms.h"
 #include "progression/missions/DailyMissionController.h"
 
 namespace {
@@ -42,7 +44,9 @@ engine::Task<> Hotel::Initialize(engine::Ref<IHotelSession> session) {
     if (cameraRig) cameraRig->Initialize(playerObject);
     if (cleanerManager) cleanerManager->Initialize(session);
 
+    // A scene may bring a registry of its own; the hotel's is built over every room below it.
     rooms = InChildren<IRooms>(engine::Search::IncludeInactive);
+    if (!rooms) rooms = GetObject().Add<::Rooms>(AllInChildren<Room>(engine::Search::IncludeInactive));
     if (rooms) rooms->Initialize(session);
     if (visualUnlockHandler) visualUnlockHandler->Initialize(session);
     co_await UpdateNavMesh();

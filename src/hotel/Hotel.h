@@ -77,6 +77,8 @@ public:
     engine::Ref<Reception> GetReception() const { return reseption; }
     engine::Ref<ICustomersController> CustomersController() const { return customersController; }
     engine::Ref<IRooms> Rooms() const { return rooms; }
+    /// The cleaning dispatcher; may be empty.
+    engine::Ref<IHotelPart> CleaningManager() const { return cleanerManager; }
     engine::Ref<IPlayerCharacter> PlayerCharacter() const { return playerCharacter; }
     engine::Ref<engine::Object> PlayerObject() const { return playerObject; }
     const engine::OrderedMap<std::string, engine::Ref<IUpgrader>>& UpgradesById() const { return upgradesById; }

@@ -19,6 +19,10 @@ public:
     void CollectStars(int count, engine::Vec3 from, const std::string& placement, float delay) override;
     void UnlockStend(const std::string& id) override;
     void UnlockHandler(const std::string& id) override { session->UnlockHandler(id); }
+    void UpgradeRoom(const std::string& id, engine::Ref<BaseUpgrader> upgrader, int level, int variantNumber,
+                     bool sendEvent) override {
+        session->UpgradeRoom(id, upgrader, level, variantNumber, sendEvent);
+    }
 
 private:
     engine::Ref<GameSession> session;

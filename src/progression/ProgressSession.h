@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Static.h"
 
+class BaseUpgrader;
 class GameData;
 namespace engine {
 class Camera;
@@ -33,6 +34,10 @@ public:
     virtual void UnlockStend(const std::string& id) = 0;
     /// Told the id of every object whose next level opened; may do nothing.
     virtual void UnlockHandler(const std::string& id) = 0;
+    /// Records that a room-like object reached `level` with design `variantNumber`, makes a guest room rentable and,
+    /// with `sendEvent`, tells the bus.
+    virtual void UpgradeRoom(const std::string& id, engine::Ref<BaseUpgrader> upgrader, int level, int variantNumber,
+                             bool sendEvent) = 0;
 
 protected:
     ~ProgressSession() override = default;

@@ -36,6 +36,10 @@ public:
     void CollectStars(int count, engine::Vec3, const std::string&, float) override { stars += count; }
     void UnlockHandler(const std::string& id) override { opened.push_back(id); }
     void UnlockStend(const std::string& id) override { stands.push_back(id); }
+    void UpgradeRoom(const std::string& id, engine::Ref<BaseUpgrader>, int level, int variant,
+                     bool sendEvent) override {
+        roomSteps.push_back(fmt::format("{} {} {} {}", id, level, variant, sendEvent));
+    }
 
     GameData& data;
     GameEventSystem bus;
@@ -49,6 +53,8 @@ public:
     int stars = 0;
     std::vector<std::string> opened;
     std::vector<std::string> stands;
+    /// Id, level, design and whether the bus was told, of each recorded room level.
+    std::vector<std::string> roomSteps;
 
 private:
     void Hear(const IEvent& record) {

@@ -4,6 +4,11 @@
 #include "hotel/reception/Concierge.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
+#include "hotel/rooms/Apartment.h"
+#include "hotel/rooms/BathroomCleaningZone.h"
+#include "hotel/rooms/CleaningZone.h"
+#include "hotel/rooms/Furniture.h"
+#include "hotel/rooms/Hallway.h"
 #include "hotel/zones/CircleFillZone.h"
 #include "hotel/zones/InteractionWithZone.h"
 #include "hotel/zones/LockedZone.h"
@@ -16,4 +21,5 @@ void AddHotelTypes(engine::TypeRegistry& types) {
     types.Add<Hotel, Reception, Concierge, ReceptionZone>();
     types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
     types.Add<StendZone, LockedZone, PlayerInZones>();
+    types.Add<Hallway, Apartment, Furniture, Bed, BedEnterPosition, CleaningZone, BathroomCleaningZone>();
 }

@@ -12,13 +12,14 @@
 #include "progression/upgrades/IsEnoughMoneyCondition.h"
 #include "progression/upgrades/IsLevelReachedCondition.h"
 #include "progression/upgrades/ItemDisabler.h"
+#include "progression/upgrades/RoomUpgrader.h"
 #include "progression/upgrades/UpgradeLimiter.h"
 #include "progression/upgrades/UpgradeUnlockVisualHandler.h"
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
     types.Add<DailyMissionController, DailyMission, DailyMissionItem>();
     types.Add<UpgradeUnlockVisualHandler>();
-    types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler>();
+    types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler, RoomUpgrader>();
     types.AddChoice<ICondition, HotelLevelReachedCondition, IsLevelReachedCondition, IsEnoughMoneyCondition,
                     AndCondition, OrCondition, AlwaysLocked>();
 }

@@ -17,6 +17,7 @@
 #include "hotel/HotelsData.h"
 #include "offers/IngameOfferData.h"
 #include "progression/RemoteData.h"
+#include "progression/upgrades/RoomUpgradeData.h"
 
 struct LumKitGameConfig;
 
@@ -143,9 +144,11 @@ public:
     engine::Asset<SoundData> soundData;
     /// How carried items fly between holders.
     engine::Asset<ItemsTransferData> itemsTransferData;
+    /// The designs of the guest rooms and the looks of the pay pads.
+    engine::Asset<RoomUpgradeData> roomUpgradeData;
 
     DESIGNER_FIELDS(initializAmountOfMoney, timeToWithdrawMoney, remoteData, ingameOfferData, hotelsData,
-                    downloadRemoteSettings, soundData, itemsTransferData)
+                    downloadRemoteSettings, soundData, itemsTransferData, roomUpgradeData)
 
 private:
     /// Throw before Initialize, so that a call too early is a logged error.

@@ -9,7 +9,7 @@ class Reception;
 
 /// Hires receptionists: level k means receptionists 1 to k are hired, and each level it reaches, replayed at load or
 /// bought, calls Reception::AddConcierge with that desk.
-class IReceptionUpgrader : public IUpgrader {
+class IReceptionUpgrader : public virtual IUpgrader {
 public:
     virtual void Initialize(Reception& target, int level, const std::vector<Cost>& costs) = 0;
 

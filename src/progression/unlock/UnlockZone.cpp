@@ -55,6 +55,19 @@ void UnlockZone::Ring_OnFinished() {
                               [] {});
 }
 
+void UnlockZone::Initialize(Cost& bound, const RoomUpgradeData::IconVisualInfo* iconInfo,
+                            const std::vector<std::string>& stringParams) {
+    if (iconInfo) {
+        upgradeInfo = *iconInfo;
+        if (zoneIcon) zoneIcon->SetSprite(iconInfo->icon);
+        if (zoneName) {
+            if (!iconInfo->specialFormat.empty()) zoneName->SetFormat(iconInfo->specialFormat);
+            zoneName->SetValue(iconInfo->name, stringParams);
+        }
+    }
+    Initialize(bound);
+}
+
 void UnlockZone::Initialize(Cost& bound) {
     cost = &bound;
     completionDue = false;

@@ -7,12 +7,14 @@
 #include "core/effects/HapticType.h"
 #include "core/events/IEvent.h"
 #include "core/money/Cost.h"
+#include "core/ui/LocalizedText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WorldPin.h"
 #include "hotel/zones/ActivateZone.h"
 #include "progression/ProgressSession.h"
 #include "progression/unlock/BorderShadowAnim.h"
+#include "progression/upgrades/RoomUpgradeData.h"
 
 /// The floor pad on which the player pays for the next level of something. While the player stands still on it, money
 /// flows from the wallet into the bound cost at a rate that keeps growing; the paid-down cost is the owner's (usually
@@ -31,6 +33,12 @@ public:
 
     /// Binds the pad to `cost`, which must outlive the binding; a pad can be bound again to the next level's cost.
     void Initialize(Cost& cost);
+    /// Also shows the icon and the name of the pad's kind, the name filled with `stringParams`; without a record the
+    /// pad keeps the look it has.
+    void Initialize(Cost& cost, const RoomUpgradeData::IconVisualInfo* iconInfo,
+                    const std::vector<std::string>& stringParams);
+    /// The kind of the record bound last; None without one.
+    FloorZoneType ZoneType() const { return upgradeInfo.type; }
 
     /// What is still to pay; null while the pad is not bound.
     const Cost* BoundCost() const { return cost; }
@@ -62,6 +70,9 @@ private:
     std::vector<engine::Ref<engine::WorldPin>> pins;
     /// Shown in place of the price on a pad paid by a video.
     engine::Ref<engine::Object> adText;
+    /// The icon and the name of the pad's kind; both optional.
+    engine::Ref<engine::Image> zoneIcon;
+    engine::Ref<LocalizedText> zoneName;
     bool isAd = false;
     engine::Ref<BorderShadowAnim> shadowAnim;
     bool isDebug = false;
@@ -79,9 +90,11 @@ private:
     bool completionDue = false;
     /// The price when the pad was bound, for the fill.
     float boundPrice = 0;
+    RoomUpgradeData::IconVisualInfo upgradeInfo;
     bool isAdPlaying = false;
     float defaultPosY = 0;
     engine::Ref<ProgressSession> session;
 
-    DESIGNER_FIELDS_WITH(ActivateZone, text, fill, pins, adText, isAd, shadowAnim, isDebug, acceleration, haptics)
+    DESIGNER_FIELDS_WITH(ActivateZone, text, fill, pins, adText, zoneIcon, zoneName, isAd, shadowAnim, isDebug,
+                         acceleration, haptics)
 };

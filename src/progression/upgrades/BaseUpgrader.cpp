@@ -119,7 +119,12 @@ void BaseUpgrader::UpdateUnlockZone() {
     }
     Cost& cost = (*data.costs)[currentLevel];
     askedPrice = cost.Price.empty() ? 0 : cost.Price.front().value;
-    activateZone->Initialize(cost);
+    activateZone->Initialize(cost, ZoneIconInfo(), ZoneNameParams());
+}
+
+const RoomUpgradeData::IconVisualInfo* BaseUpgrader::ZoneIconInfo() const {
+    const RoomUpgradeData* looks = session ? session->Data().roomUpgradeData.Get() : nullptr;
+    return looks ? looks->GetIconInfoByZoneType(currentLevel <= 0 ? unlockType : upgradeType) : nullptr;
 }
 
 void BaseUpgrader::LaunchStars(bool isImmediate, bool force) {

@@ -7,6 +7,7 @@
 #include "core/save/HotelId.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Ref.h"
+#include "hotel/parts/ILevelReached.h"
 
 class BaseUpgrader;
 namespace engine {
@@ -47,12 +48,17 @@ struct AnalyticsItemUpgrade : IEvent {
     int design = -1;
 };
 
-/// An upgrader applied a level.
-struct ItemUpgradeEvent : IEvent {
-    ItemUpgradeEvent(engine::Ref<BaseUpgrader> item, bool manual) : item(item), manual(manual) {}
+/// An upgrader applied a level; the hotel rebuilds its walkable surface when it is level 1.
+struct ItemUpgradeEvent : IEvent, ILevelReached {
+    ItemUpgradeEvent(engine::Ref<BaseUpgrader> item, bool manual, int level = 0)
+        : item(item), manual(manual), level(level) {}
+    int ReachedLevel() const override { return level; }
+
     engine::Ref<BaseUpgrader> item;
     /// No upgrade interstitial is asked for it: a forced unlock, or one the rating prompt follows.
     bool manual;
+    /// The item's level when it was sent.
+    int level;
 };
 
 /// A worker's new level is to be applied while the upgrade show looks at the worker.
