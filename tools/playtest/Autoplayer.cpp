@@ -15,6 +15,7 @@
 #include "hotel/parts/IRooms.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
+#include "hotel/rooms/CleaningZone.h"
 #include "playtest/Playtest.h"
 #include "progression/unlock/UnlockZone.h"
 
@@ -26,6 +27,7 @@ constexpr float kPileWorthWalking = 60;
 /// How long the player stays on one errand before looking round again.
 constexpr float kServeSeconds = 8;
 constexpr float kPadSeconds = 20;
+constexpr float kCleanSeconds = 6;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 
@@ -45,6 +47,8 @@ struct Look {
     engine::Ref<Hotel> hotel;
     engine::Ref<Reception> reception;
     engine::Ref<StackOfMoney> pile;
+    /// A dirt spot that waits for the player, nearest first.
+    engine::Ref<CleaningZone> dirt;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
@@ -55,6 +59,7 @@ struct Look {
         if (!look.hotel || !look.hotel->WasInitialized()) return look;
         look.reception = look.hotel->GetReception();
         look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
+        look.dirt = NearestDirt(*look.hotel);
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
@@ -65,6 +70,21 @@ struct Look {
             }
         }
         return look;
+    }
+
+    static engine::Ref<CleaningZone> NearestDirt(const Hotel& hotel) {
+        const engine::Ref<engine::Object> player = hotel.PlayerObject();
+        engine::Ref<CleaningZone> nearest;
+        float best = std::numeric_limits<float>::infinity();
+        for (const engine::Ref<CleaningZone>& spot : hotel.AllInChildren<CleaningZone>()) {
+            if (spot->CurrentState() != FurnitureState::Dirty || !spot->GetObject().IsActive()) continue;
+            const float distance = player ? glm::distance(player->Position(), spot->Position()) : 0;
+            if (distance < best) {
+                best = distance;
+                nearest = spot;
+            }
+        }
+        return nearest;
     }
 
     bool GuestWaits() const {
@@ -86,6 +106,8 @@ public:
                 game.Wait(kIdleSeconds);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
+            } else if (look.dirt) {
+                Clean(game, look.dirt);
             } else if (look.pad && Dollars() >= look.padPrice) {
                 if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
@@ -113,6 +135,15 @@ private:
         const double start = engine::Time::Now();
         (void)game.RunUntil([&] { return !Look::Take().GuestWaits(); }, kServeSeconds);
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
+    }
+
+    /// Stands in the dirt spot until it is clean.
+    static void Clean(Playtest& game, const engine::Ref<CleaningZone>& spot) {
+        if (!Walk(game, spot->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        (void)game.RunUntil([&] { return !spot || spot->CurrentState() != FurnitureState::Dirty; }, kCleanSeconds);
     }
 
     /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.

@@ -12,6 +12,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "playtest/ObjectMatch.h"
@@ -37,13 +38,25 @@ float FloorDistance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine:
 constexpr float kCornerSnap = 3;
 constexpr float kCornerReached = 0.3f;
 
+/// On the goal's spot: near its middle, or, for a trigger such as a pad or a dirt spot, standing in it.
+bool HasArrived(const engine::Object& player, const engine::Object& goal) {
+    if (FloorDistance(player.Position(), goal.Position()) <= kArrivalDistance) return true;
+    const engine::Ref<engine::Collider> area = goal.Get<engine::Collider>();
+    if (!area || !area->IsTrigger()) return false;
+    const engine::Bounds spot = area->Bounds();
+    return spot.Contains({player.Position().x, spot.Center().y, player.Position().z});
+}
+
 /// Where to head for first on the way from `from` to `goal`: the first corner of the walkable path that is not yet
 /// reached, or the goal itself where there is no path.
 engine::Vec3 NextCorner(engine::Vec3 from, engine::Vec3 goal) {
     const engine::Ref<engine::NavSurface> surface = engine::Scenes::Find<engine::NavSurface>();
     const engine::NavMesh* mesh = surface ? surface->Mesh() : nullptr;
     if (!mesh) return goal;
-    const engine::NavPath path = mesh->FindPath(from, goal, engine::Vec3{kCornerSnap, 2, kCornerSnap});
+    // Pressed against furniture, the player may stand off the walkable surface: the way starts from its nearest point.
+    const engine::Vec3 start = mesh->Nearest(from, engine::Vec3{kCornerSnap, 2, kCornerSnap}).value_or(from);
+    const engine::NavPath path = mesh->FindPath(start, goal, engine::Vec3{kCornerSnap, 2, kCornerSnap});
+    if (FloorDistance(from, start) > kCornerReached) return start;
     for (const engine::Vec3& corner : path.corners) {
         if (FloorDistance(from, corner) > kCornerReached) return corner;
     }
@@ -154,7 +167,7 @@ Outcome Playtest::Walk(std::string_view name) {
             Settle();
             return Outcome::Failed(fmt::format("no active {}", player ? name : "Player"));
         }
-        if (FloorDistance(player->Position(), goal->Position()) <= kArrivalDistance) {
+        if (HasArrived(*player, *goal)) {
             engine::Input::InjectRelease(kFinger, origin);
             Settle();
             return Outcome::Ok();

@@ -176,12 +176,17 @@ void StackOfMoney::TransferMoney(MoneyCollector& collector, const std::vector<en
     for (auto it = bills.rbegin(); it != bills.rend(); ++it) collector.AddAttract(*it, label);
 }
 
+engine::Ref<MoneyCollector> StackOfMoney::CollectorOf(engine::Collider& other) {
+    // A trigger hears only of bodies: a character's collector is its own trigger, somewhere on the body's object.
+    return other.GetObject().InChildren<MoneyCollector>();
+}
+
 void StackOfMoney::OnTriggerEnter(engine::Collider& other) {
     if (currentCollector) return;
-    auto collector = other.GetObject().Get<MoneyCollector>();
+    const engine::Ref<MoneyCollector> collector = CollectorOf(other);
     if (collector && collector->IsCanCollect()) currentCollector = collector;
 }
 
 void StackOfMoney::OnTriggerExit(engine::Collider& other) {
-    if (currentCollector && other.GetObject().Get<MoneyCollector>() == currentCollector) currentCollector = nullptr;
+    if (currentCollector && CollectorOf(other) == currentCollector) currentCollector = nullptr;
 }

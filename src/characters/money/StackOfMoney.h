@@ -67,6 +67,7 @@ private:
     /// A pile with less than this left counts as empty.
     static constexpr float kEmptyBelow = 1;
 
+    static engine::Ref<MoneyCollector> CollectorOf(engine::Collider& other);
     std::string Label() const { return PlaceLabel(placement); }
     void ChangeTotal(float delta);
     void CollectColumn(int column, int row);

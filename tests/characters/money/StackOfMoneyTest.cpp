@@ -181,3 +181,21 @@ TEST_F(MoneyTest, OnlyTheFirstCollectorThatMayCollectTakesThePile) {
 }
 
 }  // namespace
+
+TEST_F(MoneyTest, ACharacterWhosePickUpVolumeIsAChildTriggerTakesThePile) {
+    // as the player is built: the body on the root, the pick-up volume a trigger of its own below it, which another
+    // trigger never hears of
+    StackOfMoney& pile = Pile("{maxCols: 2, maxRows: 1, maxHeight: 2}");
+    pile.Add(Bill(10));
+    sandbox.Run(0.6f);
+    engine::Object& walker = sandbox.Spawn(R"(
+CapsuleCollider: {radius: 0.2, height: 1.8, center: [0, 0.9, 0], blocking: false}
+children:
+  Collector:
+    BoxCollider: {size: [1.6, 1, 1.6], center: [0, 0.5, 0], trigger: true}
+    MoneyCollector: {trigger: ., useSpecialAnimation: true, flyAwayDuration: 0.2, flyToTargetDuration: 0.3}
+)");
+    walker.InChildren<MoneyCollector>()->Initialize(true);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return session.Credited() == 10; }, kCollectTime));
+    EXPECT_EQ(pile.AllMoneyValue(), 0);
+}

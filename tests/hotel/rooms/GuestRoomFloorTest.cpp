@@ -50,7 +50,8 @@ TEST_F(GuestRoomFloorTest, EveryDesignsSpotsAreReachableAndApart) {
         for (std::size_t i = 0; i < spots.size(); ++i) {
             EXPECT_TRUE(Reaches(spots[i]->TargetPoint())) << shown << "/" << spots[i]->Name();
             for (std::size_t j = i + 1; j < spots.size(); ++j) {
-                EXPECT_FALSE(Overlap(*spots[i], *spots[j])) << shown << ": " << spots[i]->Name() << ", " << spots[j]->Name();
+                EXPECT_FALSE(Overlap(*spots[i], *spots[j]))
+                    << shown << ": " << spots[i]->Name() << ", " << spots[j]->Name();
             }
         }
     }
