@@ -34,7 +34,8 @@ TEST(WorldMarkers, NoMarkerOverTheWorldTakesTouches) {
         engine::Object& made = engine::Template(address).Instantiate({});
         for (const auto& pin : made.AllInChildren<engine::WorldPin>(engine::Search::IncludeInactive)) {
             ++markers;
-            for (const auto& graphic : pin->GetObject().AllInChildren<engine::Graphic>(engine::Search::IncludeInactive)) {
+            for (const auto& graphic :
+                 pin->GetObject().AllInChildren<engine::Graphic>(engine::Search::IncludeInactive)) {
                 EXPECT_FALSE(graphic->IsRaycastTarget()) << address << ": " << graphic->GetObject().Path();
             }
         }

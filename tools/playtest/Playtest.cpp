@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "app/Game.h"
 #include "engine/Engine.h"
@@ -34,13 +35,22 @@ constexpr float kArrivalDistance = 0.4f;
 
 float FloorDistance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2{a.x - b.x, a.z - b.z}); }
 
+/// Getting nearer by less than this a frame counts as standing still; that many frames of it, as stalled.
+constexpr float kNearerStep = 0.01f;
+constexpr int kStalledFrames = 8;
 /// How far from the path's line a walk's ends may lie, and how near a corner counts as passed.
 constexpr float kCornerSnap = 3;
 constexpr float kCornerReached = 0.3f;
 
-/// On the goal's spot: near its middle, or, for a trigger such as a pad or a dirt spot, standing in it.
-bool HasArrived(const engine::Object& player, const engine::Object& goal) {
-    if (FloorDistance(player.Position(), goal.Position()) <= kArrivalDistance) return true;
+/// Where a walk heads for: the middle of the goal's trigger, such as a pad, a pile or a dirt spot, else the goal.
+engine::Vec3 WalkTarget(const engine::Object& goal) {
+    const engine::Ref<engine::Collider> area = goal.Get<engine::Collider>();
+    if (!area || !area->IsTrigger()) return goal.Position();
+    return {area->Bounds().Center().x, goal.Position().y, area->Bounds().Center().z};
+}
+
+/// Standing in the goal's trigger: its middle may lie where the body cannot reach, beside furniture.
+bool IsInside(const engine::Object& player, const engine::Object& goal) {
     const engine::Ref<engine::Collider> area = goal.Get<engine::Collider>();
     if (!area || !area->IsTrigger()) return false;
     const engine::Bounds spot = area->Bounds();
@@ -159,6 +169,9 @@ Outcome Playtest::Walk(std::string_view name) {
     const engine::Vec2 origin = screen * kStickOrigin;
     const float lean = screen.y * kStickLean;
     bool pressed = false;
+    // Inside the goal's trigger, a walk ends as soon as it stops getting any nearer to the middle.
+    float nearest = std::numeric_limits<float>::infinity();
+    int framesNoNearer = 0;
     for (float walked = 0; walked < kPatience; walked += kFrame) {
         const engine::Object* player = FindFirst("Player");
         const engine::Object* goal = FindFirst(name);
@@ -167,7 +180,11 @@ Outcome Playtest::Walk(std::string_view name) {
             Settle();
             return Outcome::Failed(fmt::format("no active {}", player ? name : "Player"));
         }
-        if (HasArrived(*player, *goal)) {
+        const engine::Vec3 target = WalkTarget(*goal);
+        const float distance = FloorDistance(player->Position(), target);
+        framesNoNearer = distance < nearest - kNearerStep ? 0 : framesNoNearer + 1;
+        nearest = std::min(nearest, distance);
+        if (distance <= kArrivalDistance || (IsInside(*player, *goal) && framesNoNearer >= kStalledFrames)) {
             engine::Input::InjectRelease(kFinger, origin);
             Settle();
             return Outcome::Ok();
@@ -175,7 +192,7 @@ Outcome Playtest::Walk(std::string_view name) {
         // The stick turns the way the screen shows, whatever the camera's angle, towards the next corner of the way
         // round whatever stands between.
         const engine::Vec3 from = camera->WorldToScreen(player->Position());
-        const engine::Vec3 to = camera->WorldToScreen(NextCorner(player->Position(), goal->Position()));
+        const engine::Vec3 to = camera->WorldToScreen(NextCorner(player->Position(), target));
         const engine::Vec2 towards = engine::Normalized(engine::Vec2{to} - engine::Vec2{from});
         if (!pressed) {
             engine::Input::InjectPress(kFinger, origin);
