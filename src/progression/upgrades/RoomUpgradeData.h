@@ -9,20 +9,14 @@
 #include "engine/tween/Curve.h"
 #include "engine/ui/Sprite.h"
 #include "progression/upgrades/FloorZoneType.h"
+#include "ui/popups/PopupOptionInfo.h"
 
 /// The designs a guest room can be given at each level of each hotel, the icon and name of each kind of pay pad, and
 /// how the pieces of a new design grow in. A data asset that the game data refers to.
 class RoomUpgradeData {
 public:
-    /// One design on offer.
-    struct PopupOptionInfo {
-        engine::SpriteAsset sprite;
-        engine::Color selectionColor{1, 1, 1, 1};
-        /// Given for a watched video, with the larger star reward.
-        bool isRw = false;
-
-        DESIGNER_FIELDS(sprite, selectionColor, isRw)
-    };
+    /// One design on offer, as the design popup shows it.
+    using PopupOptionInfo = ::PopupOptionInfo;
 
     /// The designs offered to a room of `hotel` that stands at `level`.
     struct OptionsByLevel {

@@ -7,6 +7,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/events/GameEventSystem.h"
 #include "core/storage/PreferenceStore.h"
+#include "core/ui/UIController.h"
 #include "engine/render/TextureSwap.h"
 #include "engine/tween/Tweens.h"
 #include "hotel/Hotel.h"
@@ -16,9 +17,9 @@
 #include "progression/missions/DailyMissionController.h"
 #include "progression/unlock/UnlockZone.h"
 #include "progression/upgrades/HotelLevelReachedCondition.h"
-#include "progression/upgrades/RoomDesignChoice.h"
 #include "progression/upgrades/UpgradeEvents.h"
 #include "progression/upgrades/UpgradeLimiter.h"
+#include "ui/popups/SeveralOptionsPopup.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ void RoomUpgrader::CreateUpgradePopup(std::function<void(int)> onComplete) {
     const ::RoomUpgradeData* designs = gameData.roomUpgradeData.Get();
     const auto* entry = designs ? designs->GetOptionsBylevel(hotel, currentLevel) : nullptr;
 
-    RoomDesignRequest request;
+    SeveralOptionsPopup::OptionsPopupData request;
     if (entry) {
         request.optionsInfo = entry->options;
         request.moneyMultiplier = entry->moneyMuptiplier;
@@ -225,10 +226,11 @@ void RoomUpgrader::CreateUpgradePopup(std::function<void(int)> onComplete) {
     request.OnInitialized = [this, alive] {
         if (alive.IsAlive()) PrepareForChoice();
     };
-    if (const auto& open = RoomDesignChoice::Open()) {
-        open(std::move(request));
+    if (const engine::Ref<UIController> ui = UIController::Instance()) {
+        ui->Popups().Show(PopupType::SeveralOptionsPopup, [request](PopupBase& popup) { popup.Initialize(request); });
         return;
     }
+    // A hotel built without the interface root takes the first design at once.
     request.OnInitialized();
     request.onPreviewClicked(0);
     request.onOptionChosen(0);

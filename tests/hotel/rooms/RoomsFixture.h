@@ -12,6 +12,7 @@
 #include "core/session/SessionSeams.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/time/TimeService.h"
+#include "core/ui/UIController.h"
 #include "hotel/HotelFixture.h"
 #include "hotel/ZoneFixture.h"
 #include "hotel/parts/ICleaningDispatcher.h"
@@ -29,10 +30,12 @@
 #include "platform/SDKManager.h"
 #include "progression/ProgressSession.h"
 #include "progression/unlock/UnlockZone.h"
-#include "progression/upgrades/RoomDesignChoice.h"
 #include "progression/upgrades/RoomUpgrader.h"
 #include "progression/upgrades/UpgradeEvents.h"
 #include "sdk/Publisher.h"
+#include "support/Taps.h"
+#include "ui/popups/PopupOptionCell.h"
+#include "ui/popups/SeveralOptionsPopup.h"
 
 /// The cleaning dispatcher, as the rooms that turn dirty see it.
 class TestCleaningManager : public engine::Behaviour, public IHotelPart, public ICleaningDispatcher {
@@ -146,10 +149,7 @@ children:
         sounds.emplace(time, engine::Asset<SoundData>("SoundData").Shared(), soundsRoot);
         ServiceLocator<SoundService>::Register(&*sounds);
     }
-    ~RoomsFixture() override {
-        ServiceLocator<SoundService>::Unregister(&*sounds);
-        RoomDesignChoice::Open() = {};
-    }
+    ~RoomsFixture() override { ServiceLocator<SoundService>::Unregister(&*sounds); }
 
     /// A fresh read of the game data over the same preferences, as after a restart.
     void Load() {

@@ -237,16 +237,24 @@ protected:
         Pay(kRoom2, 1);
         ASSERT_EQ(Room(kRoom2).Level(), 1);
     }
-    /// Design popups are kept unanswered.
-    void HoldDesignChoices() {
-        RoomDesignChoice::Open() = [this](RoomDesignRequest request) { requests.push_back(std::move(request)); };
+    /// The interface root as the boot leaves it, with the design popup.
+    void ShowInterface() {
+        sandbox.Spawn("use: ui/UIRoot");
+        UIController::Instance()->Initialize();
+        UIController::Instance()->Screens().CloseScreen(ScreenType::Loader);
+        sandbox.Run(1);
     }
-    bool Asked() const { return !requests.empty(); }
+    static SeveralOptionsPopup* DesignPopup() {
+        const auto& open = UIController::Instance()->Popups().ActivePopups();
+        return open.empty() ? nullptr : dynamic_cast<SeveralOptionsPopup*>(open.front().Get());
+    }
+    bool Asked() const { return UIController::Instance() && DesignPopup(); }
+    engine::Object& Card(int index, std::string_view part) {
+        return *DesignPopup()->Cells().at(index)->GetObject().Find(part);
+    }
     std::string PadText(const std::string& id) {
         return Pad(id).GetObject().Find("Ui/Price")->Get<engine::Label>()->Text();
     }
-
-    std::vector<RoomDesignRequest> requests;
 };
 
 TEST_F(RoomUpgraderTest, TheSecondRoomIsBoughtOnItsPadForHalfItsPriceAndIsRentedNext) {
@@ -307,38 +315,39 @@ TEST_F(RoomUpgraderTest, WhatWasPaidTowardsARoomIsKeptAcrossAHotelSwitchAndARest
 }
 
 TEST_F(RoomUpgraderTest, ALevelWaitsForItsDesignAndItsPaidPadGivesNothingMeanwhile) {
+    ShowInterface();
     Open();
     BuySecondRoom();
-    HoldDesignChoices();
     SetDollars(50);
     Pay(kRoom2, 2);
-    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_TRUE(DesignPopup());
     RoomUpgrader& upgrader = Upgrader(kRoom2);
     Apartment& room = Room(kRoom2);
     EXPECT_TRUE(upgrader.IsUpgradePending());
     EXPECT_EQ(PreferenceStore::GetInt(kPendingKey), 1);
     EXPECT_EQ(room.Level(), 1);
-    EXPECT_EQ(requests[0].roomNextNumber, 2);
-    EXPECT_EQ(requests[0].optionsInfo.size(), 2u);
-    EXPECT_EQ(requests[0].starsReward, 3);
-    EXPECT_EQ(requests[0].rwStarsReward, 5);
+    ASSERT_EQ(DesignPopup()->Cells().size(), 2u);
 
-    requests[0].OnInitialized();
+    // Once the popup stands, the room is cleared for the first design and kept from guests.
+    sandbox.Run(1);
     EXPECT_EQ(room.CurrentState(), ApartmentState::Reserved);
     EXPECT_TRUE(room.IsBlocked());
-    requests[0].onPreviewClicked(1);
+    EXPECT_TRUE(Shown(room.GetObject(), "Levels/Level_2/Design_1"));
+    EXPECT_FALSE(Shown(room.GetObject(), "Levels/Level_1/Design_1"));
+    Tap(sandbox, Card(1, "Face/Picture"));
     EXPECT_TRUE(Shown(room.GetObject(), "Levels/Level_2/Design_2"));
+    EXPECT_FALSE(Shown(room.GetObject(), "Levels/Level_2/Design_1"));
 
     // The paid-down pad completes again while the player stands on it: no second level, no second popup.
     StandAt(Player(), Pad(kRoom2).Position());
     sandbox.Run(2);
     WalkAway(Player());
-    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(UIController::Instance()->Popups().ActivePopups().size(), 1u);
+    EXPECT_EQ(UIController::Instance()->Popups().QueuedCount(), 0u);
     EXPECT_EQ(room.Level(), 1);
 
-    requests[0].onOptionChosen(1);
-    requests[0].onOptionChosen(0);  // a second answer counts for nothing
-    EXPECT_EQ(room.Level(), 2);
+    Tap(sandbox, Card(1, "Watch"));  // the design given for a video
+    ASSERT_TRUE(sandbox.RunUntil([&] { return room.Level() == 2; }, 5));
     EXPECT_FALSE(upgrader.IsUpgradePending());
     EXPECT_EQ(PreferenceStore::GetInt(kPendingKey), 0);
     EXPECT_TRUE(room.IsFree());
@@ -349,6 +358,7 @@ TEST_F(RoomUpgraderTest, ALevelWaitsForItsDesignAndItsPaidPadGivesNothingMeanwhi
     EXPECT_EQ(progress->upgrades.back().design, 2);
     EXPECT_EQ(progress->upgrades.back().moneySpent, 50);
     EXPECT_THAT(session.data->GetRoomUpgrades(kRoom2)->usedItemsSequence, ElementsAre(0, 1));
+    EXPECT_TRUE(sandbox.RunUntil([] { return !DesignPopup(); }, 2));
 
     // Reloaded, the room has the chosen design of its level only.
     Load();
@@ -372,9 +382,9 @@ TEST_F(RoomUpgraderTest, WithoutADesignPopupTheFirstDesignIsBuilt) {
 }
 
 TEST_F(RoomUpgraderTest, AChoiceCutShortIsPaidBackAtTheNextLoadAndCountsAsNoIncome) {
+    ShowInterface();
     Open();
     BuySecondRoom();
-    HoldDesignChoices();
     SetDollars(50);
     Pay(kRoom2, 2);
     ASSERT_TRUE(Upgrader(kRoom2).IsUpgradePending());

@@ -1,8 +1,0 @@
-#include "progression/upgrades/RoomDesignChoice.h"
-
-#include "engine/base/Static.h"
-
-std::function<void(RoomDesignRequest)>& RoomDesignChoice::Open() {
-    static engine::Static<std::function<void(RoomDesignRequest)>> open;
-    return *open;
-}
