@@ -48,6 +48,9 @@ engine::Task<> Hotel::Initialize(engine::Ref<IHotelSession> session) {
     rooms = InChildren<IRooms>(engine::Search::IncludeInactive);
     if (!rooms) rooms = GetObject().Add<::Rooms>(AllInChildren<Room>(engine::Search::IncludeInactive));
     if (rooms) rooms->Initialize(session);
+    const engine::Ref<::Rooms> registry = rooms.As<::Rooms>();
+    const auto shows = visualUnlockHandler.As<UpgradeUnlockVisualHandler>();
+    if (registry && shows) shows->SetHallways(registry->ShowHallways());
     if (visualUnlockHandler) visualUnlockHandler->Initialize(session);
     co_await UpdateNavMesh();
 

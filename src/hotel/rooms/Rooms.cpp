@@ -55,6 +55,20 @@ void Rooms::Unlock(const std::string& id) {
     if (apartment && std::ranges::find(apartments, apartment) == apartments.end()) apartments.push_back(apartment);
 }
 
+UpgradeShowHallways Rooms::ShowHallways() const {
+    UpgradeShowHallways answers;
+    answers.of = [](const BaseUpgrader& upgrader) -> engine::Object* {
+        const engine::Ref<Hallway> hallway = upgrader.ApartmentZone();
+        return hallway ? &hallway->GetObject() : nullptr;
+    };
+    answers.carriedBy = [](const engine::Object& object) -> engine::Object* {
+        return object.Get<Hallway>() ? const_cast<engine::Object*>(&object) : nullptr;
+    };
+    const std::vector<engine::Ref<Hallway>> open = UnlockedHallway();
+    answers.lastUnlocked = open.empty() ? nullptr : &open.back()->GetObject();
+    return answers;
+}
+
 std::vector<engine::Ref<Hallway>> Rooms::UnlockedHallway() const {
     std::vector<engine::Ref<Hallway>> open;
     for (const engine::Ref<Hallway>& hallway : hallways) {

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "hotel/parts/IRooms.h"
+#include "progression/upgrades/UpgradeUnlockVisualHandler.h"
 
 class Apartment;
 class Hallway;
@@ -28,6 +29,8 @@ public:
     void Unlock(const std::string& id);
     /// The hallways that are open, in order.
     std::vector<engine::Ref<Hallway>> UnlockedHallway() const;
+    /// How the upgrade shows tell the hallways apart: an upgrader's, an upgraded hallway's, the last one open.
+    UpgradeShowHallways ShowHallways() const;
     const std::vector<engine::Ref<Hallway>>& Hallways() const { return hallways; }
     const std::vector<engine::Ref<Apartment>>& Apartments() const { return apartments; }
 

@@ -26,6 +26,13 @@ TEST_F(RoomsTest, TheFirstAreaOpensWithItsFreeRoomRentableAndTheSecondOnSale) {
     EXPECT_FALSE(Shown(Room(kRoom2).GetObject(), "Bed"));
     EXPECT_TRUE(Shown(Room(kRoom1).GetObject(), "Levels/Level_1/Design_1"));
     EXPECT_FALSE(Shown(Room(kRoom1).GetObject(), "Levels/Level_1/Design_2"));
+    // The upgrade shows tell the rooms' hallway.
+    const UpgradeShowHallways hallways = rooms.ShowHallways();
+    engine::Object* zone = &rooms.Hallways()[0]->GetObject();
+    EXPECT_EQ(hallways.of(Upgrader(kRoom2)), zone);
+    EXPECT_EQ(hallways.carriedBy(*zone), zone);
+    EXPECT_EQ(hallways.carriedBy(Room(kRoom2).GetObject()), nullptr);
+    EXPECT_EQ(hallways.lastUnlocked, zone);
 }
 
 }  // namespace
