@@ -8,6 +8,7 @@
 #include "core/events/GameEventSystem.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/ui/UIController.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/render/TextureSwap.h"
 #include "engine/tween/Tweens.h"
 #include "hotel/Hotel.h"
@@ -268,10 +269,13 @@ void RoomUpgrader::ToRoomView() {
     if (!hotel) return;
     const engine::Ref<engine::Camera> roomCamera = hotel->RoomUpgradeCamera();
     const engine::Ref<engine::Camera> worldCamera = hotel->WorldCamera();
-    if (!roomCamera || !worldCamera) return;
+    // A room camera without a brain of its own could not follow the close-up; the world camera's brain then shows
+    // it, blending there and back as the room's camera goes on and off.
+    if (!roomCamera || !worldCamera || !roomCamera->Get<engine::CameraBrain>()) return;
     roomCamera->GetObject().SetActive(true);
     CopyPose(roomCamera->GetObject(), worldCamera->GetObject());
     worldCamera->GetObject().SetActive(false);
+    isRoomView = true;
 }
 
 void RoomUpgrader::ToWorldView() {
@@ -280,7 +284,8 @@ void RoomUpgrader::ToWorldView() {
     if (!hotel) return;
     const engine::Ref<engine::Camera> roomCamera = hotel->RoomUpgradeCamera();
     const engine::Ref<engine::Camera> worldCamera = hotel->WorldCamera();
-    if (!roomCamera || !worldCamera) return;
+    if (!isRoomView || !roomCamera || !worldCamera) return;
+    isRoomView = false;
     worldCamera->GetObject().SetActive(true);
     CopyPose(worldCamera->GetObject(), roomCamera->GetObject());
     roomCamera->GetObject().SetActive(false);

@@ -124,6 +124,8 @@ private:
     std::optional<Core::Storage::Prefs::PrefsFloat> paidPart;
     /// The full price of the level on offer, before any part payment was taken off.
     float levelPrice = 0;
+    /// The hotel's room camera shows the choice in place of the world camera.
+    bool isRoomView = false;
 
     DESIGNER_FIELDS_WITH(BaseUpgrader, itemsToUnlockByLevel, showObjectsOnUnlock, hideObjectsOnUnlock, upgradeCamera,
                          unlockZoneRoot, upgradeZoneRoot, shouldUseScaleAnimation, lockedZone, lockedZoneText)

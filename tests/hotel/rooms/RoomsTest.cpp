@@ -334,6 +334,7 @@ TEST_F(RoomUpgraderTest, ALevelWaitsForItsDesignAndItsPaidPadGivesNothingMeanwhi
     EXPECT_EQ(PreferenceStore::GetInt(kPendingKey), 1);
     EXPECT_EQ(room.Level(), 1);
     ASSERT_EQ(DesignPopup()->Cells().size(), 2u);
+    EXPECT_TRUE(Shown(room.GetObject(), "UpgradeCamera"));  // the close-up of the room
 
     // Once the popup stands, the room is cleared for the first design and kept from guests.
     sandbox.Run(1);
@@ -366,6 +367,7 @@ TEST_F(RoomUpgraderTest, ALevelWaitsForItsDesignAndItsPaidPadGivesNothingMeanwhi
     EXPECT_EQ(progress->upgrades.back().moneySpent, 50);
     EXPECT_THAT(session.data->GetRoomUpgrades(kRoom2)->usedItemsSequence, ElementsAre(0, 1));
     EXPECT_TRUE(sandbox.RunUntil([] { return !DesignPopup(); }, 2));
+    EXPECT_FALSE(Shown(room.GetObject(), "UpgradeCamera"));
 
     // Reloaded, the room has the chosen design of its level only.
     Load();

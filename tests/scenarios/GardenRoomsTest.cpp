@@ -1,0 +1,70 @@
+// The garden hotel with its first area from the shipped template, as the hotel's scene is to include it: guests
+// sleep in its free room and leave it dirty, and the player who walks onto a spot cleans it.
+
+#include <fstream>
+
+#include "core/boot/HotelsController.h"
+#include "core/services/ServiceLocator.h"
+#include "core/session/GameSession.h"
+#include "engine/assets/Asset.h"
+#include "hotel/Hotel.h"
+#include "hotel/rooms/Apartment.h"
+#include "hotel/rooms/CleaningZone.h"
+#include "hotel/rooms/Rooms.h"
+#include "playtest/Playtest.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using playtest::Playtest;
+
+/// The shipped garden hotel with its corridor and two rooms of art replaced by the first area's template.
+void WriteHotelWithFirstArea(const TempFolder& folder) {
+    std::string scene = *engine::AssetFiles::ReadText("scenes/Hotel_1.yaml");
+    const std::string art = "      Zone_1: {use: garden/Corridor";
+    const std::size_t from = scene.find(art);
+    ASSERT_NE(from, std::string::npos);
+    scene = scene.substr(0, from) + "      Zone_1: {use: places/garden/Zone_1}\n";
+    folder.Write("scenes/Hotel_1.yaml", scene);
+}
+
+Apartment* RoomOf(const std::string& id) {
+    const auto session = ServiceLocator<GameSession>::Get();
+    engine::Object* hotel = session ? session->HotelObject() : nullptr;
+    if (!hotel) return nullptr;
+    for (const auto& room : hotel->AllInChildren<Apartment>()) {
+        if (room->Id() == id) return room.Get();
+    }
+    return nullptr;
+}
+
+TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansTheBedsSpot) {
+    TempFolder data;
+    TempFolder assets;
+    {
+        Sandbox reader;
+        WriteHotelWithFirstArea(assets);
+    }
+    Playtest game{playtest::PlaytestOptions{.dataFolder = data.Path(), .extraAssetFolders = {assets.Path()}}};
+    ASSERT_TRUE(game.RunUntil([] {
+        const auto controller = ServiceLocator<HotelsController>::Get();
+        return controller && !controller->IsLoading() && controller->ActiveSession();
+    }));
+    ASSERT_TRUE(RoomOf("Zone_1.Room_01"));
+    game.Wait(2);  // the loader fades out
+    Apartment& room = *RoomOf("Zone_1.Room_01");
+    EXPECT_FALSE(RoomOf("Zone_1.Room_02")->IsUnlocked());
+
+    const playtest::Outcome walked = game.Walk("Lobby.Reception/Serve");
+    ASSERT_TRUE(walked) << walked.error;
+    ASSERT_TRUE(game.RunUntil([&] { return room.IsDirty(); }, 90));
+    EXPECT_EQ(room.GetCleaningZones().size(), 3u);
+    const engine::Ref<CleaningZone> bedSpot = room.GetCleaningZones().front();
+    const playtest::Outcome there = game.Walk("Zone_1/Room_01/Bed/DirtSpot");
+    ASSERT_TRUE(there) << there.error;
+    EXPECT_TRUE(game.RunUntil([&] { return bedSpot->IsReady(); }, 5));
+    EXPECT_TRUE(room.IsDirty());  // two spots to go
+    EXPECT_EQ(game.TakeStats().errors, 0);
+}
+
+}  // namespace
