@@ -10,6 +10,7 @@
 #include "hotel/Hotel.h"
 #include "hotel/rooms/Apartment.h"
 #include "hotel/rooms/CleaningZone.h"
+#include "hotel/rooms/RoomEvents.h"
 #include "hotel/rooms/Rooms.h"
 #include "playtest/Playtest.h"
 #include "support/Sandbox.h"
@@ -41,6 +42,8 @@ Apartment* RoomOf(const std::string& id) {
 TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansTheBedsSpot) {
     TempFolder data;
     TempFolder assets;
+    /// The rooms guests left; it outlives the game that fills it.
+    std::vector<std::string> left;
     {
         Sandbox reader;
         WriteHotelWithFirstArea(assets);
@@ -55,9 +58,17 @@ TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansTheBedsSpot) {
     Apartment& room = *RoomOf("Zone_1.Room_01");
     EXPECT_FALSE(RoomOf("Zone_1.Room_02")->IsUnlocked());
 
+    GameSession& session = *ServiceLocator<GameSession>::Get();
+    session.EventBus().Listener.Add(&session, [&](const IEvent& record) {
+        if (const auto* leaving = record.As<CustomerLeaveRoomEvent>(); leaving && leaving->apart) {
+            left.push_back(leaving->apart->Id());
+        }
+    });
     const playtest::Outcome walked = game.Walk("Lobby.Reception/Serve");
     ASSERT_TRUE(walked) << walked.error;
     ASSERT_TRUE(game.RunUntil([&] { return room.IsDirty(); }, 90));
+    EXPECT_TRUE(game.RunUntil([&] { return !left.empty(); }, 5));
+    EXPECT_EQ(left, std::vector<std::string>{"Zone_1.Room_01"});
     EXPECT_EQ(room.GetCleaningZones().size(), 3u);
     const engine::Ref<CleaningZone> bedSpot = room.GetCleaningZones().front();
     const playtest::Outcome there = game.Walk("Zone_1/Room_01/Bed/DirtSpot");

@@ -15,6 +15,8 @@
 #include "core/ui/UiSeams.h"
 #include "engine/camera/Camera.h"
 #include "hotel/parts/IApartment.h"
+#include "hotel/rooms/Apartment.h"
+#include "hotel/rooms/RoomEvents.h"
 #include "hotel/zones/ZoneStateEvent.h"
 #include "platform/SDKManager.h"
 #include "progression/offline/OfflineRewardController.h"
@@ -97,7 +99,9 @@ void GameSession::ServeCustomerComplete(ConciergeId desk, engine::Ref<ICustomer>
                                            wasServedByPlayer, hasEmptyRooms));
 }
 
-void GameSession::CustomerLeaveRoom(engine::Ref<ICustomer> /*customer*/, engine::Ref<IApartment> /*room*/) {}
+void GameSession::CustomerLeaveRoom(engine::Ref<ICustomer> customer, engine::Ref<IApartment> room) {
+    events.Emit(CustomerLeaveRoomEvent(customer, room.As<Apartment>()));
+}
 
 void GameSession::CollectMoney(const Price& price) {
     GameData& data = Data();
