@@ -1,5 +1,5 @@
 // The garden hotel with its first area from the shipped template, as the hotel's scene is to include it: guests
-// sleep in its free room and leave it dirty, and the player who walks onto a spot cleans it.
+// sleep in its free room and leave it dirty, and the player who walks onto its spots one by one cleans it.
 
 #include <fstream>
 
@@ -39,7 +39,7 @@ Apartment* RoomOf(const std::string& id) {
     return nullptr;
 }
 
-TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansTheBedsSpot) {
+TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansItSpotBySpot) {
     TempFolder data;
     TempFolder assets;
     /// The rooms guests left; it outlives the game that fills it.
@@ -69,12 +69,16 @@ TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansTheBedsSpot) {
     ASSERT_TRUE(game.RunUntil([&] { return room.IsDirty(); }, 90));
     EXPECT_TRUE(game.RunUntil([&] { return !left.empty(); }, 5));
     EXPECT_EQ(left, std::vector<std::string>{"Zone_1.Room_01"});
-    EXPECT_EQ(room.GetCleaningZones().size(), 3u);
-    const engine::Ref<CleaningZone> bedSpot = room.GetCleaningZones().front();
-    const playtest::Outcome there = game.Walk("Zone_1/Room_01/Bed/DirtSpot");
-    ASSERT_TRUE(there) << there.error;
-    EXPECT_TRUE(game.RunUntil([&] { return bedSpot->IsReady(); }, 5));
-    EXPECT_TRUE(room.IsDirty());  // two spots to go
+    const auto spots = room.GetCleaningZones();
+    EXPECT_EQ(spots.size(), 3u);
+    for (const engine::Ref<CleaningZone>& spot : spots) {
+        const std::string path = spot->GetObject().Path();
+        const playtest::Outcome there = game.Walk(path.substr(path.find("Zone_1/")));
+        ASSERT_TRUE(there) << there.error;
+        EXPECT_TRUE(game.RunUntil([&] { return spot->IsReady(); }, 5)) << path;
+    }
+    // Free again, and perhaps taken by the next guest already.
+    EXPECT_TRUE(game.RunUntil([&] { return !room.IsDirty(); }, 2));
     EXPECT_EQ(game.TakeStats().errors, 0);
 }
 
