@@ -1,33 +1,18 @@
-// The garden hotel with its first area from the shipped template, as the hotel's scene is to include it: guests
-// sleep in its free room and leave it dirty, and the player who walks onto its spots one by one cleans it.
-
-#include <fstream>
+// The garden hotel's first area as it is shipped: guests sleep in its free room and leave it dirty, and the player
+// who walks onto its spots one by one cleans it.
 
 #include "core/boot/HotelsController.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
-#include "engine/assets/Asset.h"
-#include "hotel/Hotel.h"
 #include "hotel/rooms/Apartment.h"
 #include "hotel/rooms/CleaningZone.h"
 #include "hotel/rooms/RoomEvents.h"
-#include "hotel/rooms/Rooms.h"
 #include "playtest/Playtest.h"
 #include "support/Sandbox.h"
 
 namespace {
 
 using playtest::Playtest;
-
-/// The shipped garden hotel with its corridor and two rooms of art replaced by the first area's template.
-void WriteHotelWithFirstArea(const TempFolder& folder) {
-    std::string scene = *engine::AssetFiles::ReadText("scenes/Hotel_1.yaml");
-    const std::string art = "      Zone_1: {use: garden/Corridor";
-    const std::size_t from = scene.find(art);
-    ASSERT_NE(from, std::string::npos);
-    scene = scene.substr(0, from) + "      Zone_1: {use: places/garden/Zone_1}\n";
-    folder.Write("scenes/Hotel_1.yaml", scene);
-}
 
 Apartment* RoomOf(const std::string& id) {
     const auto session = ServiceLocator<GameSession>::Get();
@@ -41,14 +26,9 @@ Apartment* RoomOf(const std::string& id) {
 
 TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansItSpotBySpot) {
     TempFolder data;
-    TempFolder assets;
     /// The rooms guests left; it outlives the game that fills it.
     std::vector<std::string> left;
-    {
-        Sandbox reader;
-        WriteHotelWithFirstArea(assets);
-    }
-    Playtest game{playtest::PlaytestOptions{.dataFolder = data.Path(), .extraAssetFolders = {assets.Path()}}};
+    Playtest game{playtest::PlaytestOptions{.dataFolder = data.Path()}};
     ASSERT_TRUE(game.RunUntil([] {
         const auto controller = ServiceLocator<HotelsController>::Get();
         return controller && !controller->IsLoading() && controller->ActiveSession();
@@ -73,7 +53,7 @@ TEST(GardenRooms, AGuestLeavesTheFreeRoomDirtyAndThePlayerCleansItSpotBySpot) {
     EXPECT_EQ(spots.size(), 3u);
     for (const engine::Ref<CleaningZone>& spot : spots) {
         const std::string path = spot->GetObject().Path();
-        const playtest::Outcome there = game.Walk(path.substr(path.find("Zone_1/")));
+        const playtest::Outcome there = game.Walk(path.substr(path.find("Zone_1.Room_01/")));
         ASSERT_TRUE(there) << there.error;
         EXPECT_TRUE(game.RunUntil([&] { return spot->IsReady(); }, 5)) << path;
     }
