@@ -32,6 +32,7 @@ void GameSession::OnEnable() {
 }
 
 void GameSession::OnDisable() {
+    CompletePendingHotelLevel();
     LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke.Remove(this, &GameSession::SecondVideoReward);
 }
 
@@ -49,6 +50,7 @@ engine::Task<> GameSession::Initialize(GameData* data) {
         return session ? &session->Events : nullptr;
     };
     VfxService::BindSession(engine::Ref<IGameSession>(this));
+    CompletePendingHotelLevel();
 
     hotel = engine::Scenes::Find<HotelBase>();
     if (!hotel) throw std::runtime_error("The hotel scene has no hotel root");
@@ -58,9 +60,14 @@ engine::Task<> GameSession::Initialize(GameData* data) {
         }
     }
     co_await hotel->Initialize(engine::Ref<GameSession>(this));
+    ShowHud();
 }
 
-void GameSession::Deinitialize() { Unregister(); }
+void GameSession::Deinitialize() {
+    PayUnansweredLevelRewards();
+    CompletePendingHotelLevel();
+    Unregister();
+}
 
 void GameSession::Unregister() {
     ServiceLocator<GameSession>::Unregister(this);
