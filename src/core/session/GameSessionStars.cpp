@@ -57,8 +57,7 @@ std::vector<NewItemSlot::ItemSlotInfo> LevelUpCards(const GameData& data, HotelI
     if (const auto& ride = LevelUpSeams::TransportUnlockIcon()) {
         if (const std::optional<engine::SpriteAsset> icon = ride(level)) cards.push_back({*icon, Type::Transport});
     }
-    const bool lastLevelOfFirstHotel =
-        hotel == HotelId::Hotel_1 && level >= static_cast<int>(StarLevels(data).size());
+    const bool lastLevelOfFirstHotel = hotel == HotelId::Hotel_1 && level >= static_cast<int>(StarLevels(data).size());
     if (!lastLevelOfFirstHotel) {
         const auto& zoneIcon = LevelUpSeams::ZoneUnlockIcon();
         cards.push_back({zoneIcon ? zoneIcon() : engine::SpriteAsset(), Type::Zone});
@@ -129,8 +128,8 @@ void GameSession::RunLevelUp(std::shared_ptr<LevelReward> reward) {
     };
     const auto ui = UIController::Instance();
     if (!ui) return PayLevelReward(*reward, false);
-    ui->Popups().Show(PopupType::StarsPopup, [popupData](PopupBase& popup) { popup.Initialize(popupData); }, false,
-                      true);
+    ui->Popups().Show(
+        PopupType::StarsPopup, [popupData](PopupBase& popup) { popup.Initialize(popupData); }, false, true);
 }
 
 void GameSession::PayLevelReward(LevelReward& reward, bool doubled) {

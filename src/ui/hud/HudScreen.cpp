@@ -84,7 +84,8 @@ void HudScreen::SetFingerTutorialState(bool isEnabled, bool immediate) {
         return;
     }
     if (isEnabled) finger.GetObject().SetActive(true);
-    engine::Tween fade = engine::Tweens::Fade(finger, isEnabled ? 1 : 0, kFingerFadeTime).SetRealTime().SetTarget(finger);
+    engine::Tween fade =
+        engine::Tweens::Fade(finger, isEnabled ? 1 : 0, kFingerFadeTime).SetRealTime().SetTarget(finger);
     if (!isEnabled) fade.OnComplete([&finger] { finger.GetObject().SetActive(false); });
 }
 
@@ -152,7 +153,9 @@ bool HudScreen::IsHidingPopupUp() const {
     const auto ui = UIController::Instance();
     if (!ui) return false;
     const PopupManager& popups = ui->Popups();
-    const auto listed = [this](PopupType type) { return std::ranges::find(popupsToHideFrom, type) != popupsToHideFrom.end(); };
+    const auto listed = [this](PopupType type) {
+        return std::ranges::find(popupsToHideFrom, type) != popupsToHideFrom.end();
+    };
     const bool active = std::ranges::any_of(popups.ActivePopups(), [&listed](const engine::Ref<PopupBase>& popup) {
         return popup && listed(popup->GetPopupType());
     });

@@ -24,8 +24,7 @@ float Ratio(int current, int target) { return target > 0 ? static_cast<float>(cu
 
 engine::Tween FillTo(engine::Image& fill, float to, float duration) {
     return engine::Tweens::To<float>(
-        fill, [&fill] { return fill.FillAmount(); }, [&fill](float value) { fill.SetFillAmount(value); }, to,
-        duration);
+        fill, [&fill] { return fill.FillAmount(); }, [&fill](float value) { fill.SetFillAmount(value); }, to, duration);
 }
 
 }  // namespace
@@ -131,8 +130,7 @@ void StarsBar::UpdateBar(bool isImmediate, int level) {
     bar.AppendCallback([this] {
         if (secondaryBarFill && barFill) secondaryBarFill->SetFillAmount(barFill->FillAmount());
     });
-    if (secondaryBarFill)
-        bar.Append(FillTo(*secondaryBarFill, Ratio(firstCurrent, firstTarget), kSecondaryFillTime));
+    if (secondaryBarFill) bar.Append(FillTo(*secondaryBarFill, Ratio(firstCurrent, firstTarget), kSecondaryFillTime));
     bar.AppendInterval(kFillPause);
     if (barFill) bar.Append(FillTo(*barFill, Ratio(firstCurrent, firstTarget), kMainFillTime));
     bar.Join(engine::Tweens::Between<float>(*this, countFrom, static_cast<float>(firstCurrent), kMainFillTime, count));

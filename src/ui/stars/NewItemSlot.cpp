@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void NewItemSlot::Initialize(const ItemSlotInfo& info) {
-    const auto row = std::ranges::find_if(texts, [&info](const TextByItemType& text) { return text.type == info.type; });
+    const auto row =
+        std::ranges::find_if(texts, [&info](const TextByItemType& text) { return text.type == info.type; });
     if (itemName) {
         if (row != texts.end()) {
             itemName->SetValue(row->key);

@@ -31,7 +31,8 @@ void SetGameTouches(bool enabled) {
 }
 
 void SetMusicLevel(float level) {
-    if (const auto sounds = ServiceLocator<SoundService>::Get()) sounds->UpdateCategotyLevel(SoundCategory::Music, level);
+    if (const auto sounds = ServiceLocator<SoundService>::Get())
+        sounds->UpdateCategotyLevel(SoundCategory::Music, level);
 }
 
 engine::Tween ScaleIn(engine::Object& object, float duration, const engine::Curve& ease) {
@@ -53,9 +54,8 @@ void StarsPopup::OnEnable() {
     if (extraRewardButton) extraRewardButton->OnClick.Add(this, &StarsPopup::ExtraRewardButton_OnClick);
     if (noThanksButton) noThanksButton->OnClick.Add(this, &StarsPopup::ExtraRewardButton_OnNoThanksButtonClick);
     if (OnOppo()) {
-        TimerManager::Instance().DelayInvoke(kOppoInterstitialDelay, [] {
-            QV::SDKManager::ShowInterstitial(std::string(kInterstitial));
-        });
+        TimerManager::Instance().DelayInvoke(kOppoInterstitialDelay,
+                                             [] { QV::SDKManager::ShowInterstitial(std::string(kInterstitial)); });
     }
 }
 
@@ -89,7 +89,8 @@ void StarsPopup::PlayEntrance() {
     }
     if (starLine) {
         Hide(*starLine);
-        show.Insert(1.1f * d, ScaleIn(starLine->GetObject(), 0.25f * d, {})).Insert(1.1f * d, FadeIn(*starLine, 0.25f * d));
+        show.Insert(1.1f * d, ScaleIn(starLine->GetObject(), 0.25f * d, {}))
+            .Insert(1.1f * d, FadeIn(*starLine, 0.25f * d));
     }
     if (starMoving) {
         engine::Object& moving = starMoving->GetObject();
@@ -161,14 +162,14 @@ void StarsPopup::FitCards() {
 void StarsPopup::ExtraRewardButton_OnClick() {
     if (answer->given || videoPlaying || hiding) return;
     videoPlaying = true;
-    LumKit::showRewarded(std::string(kVideoPlacement), [popup = engine::Ref<StarsPopup>(this),
-                                                        shared = answer](bool watched) {
-        const bool closed = !popup || popup->hiding;
-        if (popup) popup->videoPlaying = false;
-        // A failed video leaves the choice open, unless the popup was closed meanwhile.
-        if (watched || closed) Give(*shared, watched);
-        if (watched && !closed) popup->OnHide();
-    });
+    LumKit::showRewarded(std::string(kVideoPlacement),
+                         [popup = engine::Ref<StarsPopup>(this), shared = answer](bool watched) {
+                             const bool closed = !popup || popup->hiding;
+                             if (popup) popup->videoPlaying = false;
+                             // A failed video leaves the choice open, unless the popup was closed meanwhile.
+                             if (watched || closed) Give(*shared, watched);
+                             if (watched && !closed) popup->OnHide();
+                         });
 }
 
 void StarsPopup::ExtraRewardButton_OnNoThanksButtonClick() {
