@@ -26,7 +26,8 @@ protected:
         // the platform's loading canvas covers the screen a moment longer
         ASSERT_TRUE(sandbox.RunUntil([] {
             const engine::Ref<engine::Object> platform = engine::Scenes::FindObject("PlatformUi");
-            const engine::Ref<engine::Object> loading = platform ? platform->Find("Loading") : engine::Ref<engine::Object>();
+            const engine::Ref<engine::Object> loading =
+                platform ? platform->Find("Loading") : engine::Ref<engine::Object>();
             return !loading || !loading->IsActive();
         }));
         SetLevels(std::move(levels), multiplier);
