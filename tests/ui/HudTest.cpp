@@ -33,7 +33,7 @@ TEST_F(HudTest, TheMoneyCounterShowsTheWalletInShortNumbers) {
     Start({{10, 200}});
     for (const auto& [dollars, shown] : {std::pair{1500.0f, "1.5K"}, {999.0f, "999"}}) {
         Data().wallet->SetValue(Currency::Dollar, dollars);
-        EXPECT_EQ(Text("Dollars/Amount"), shown);
+        EXPECT_EQ(Text("Money/Dollars"), shown);
     }
 }
 
