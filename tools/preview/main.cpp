@@ -16,10 +16,7 @@ int main(int argc, char** argv) {
     options.add_option("--turn", request.turn, "Degrees about the vertical, from the front")->capture_default_str();
     options.add_option("--time", request.time, "Seconds of play before the picture")->capture_default_str();
     options.add_option("--figure", request.figure, "For a clip: the template of the figure it moves");
-    std::vector<float> size;
-    options.add_option("--size", size, "Width and height of the picture, in pixels (540 960)")->expected(2);
     CLI11_PARSE(options, argc, argv);
-    if (size.size() == 2) request.size = {size[0], size[1]};
 
     std::string why;
     if (!preview::Render(request, file, why)) {
