@@ -1,5 +1,6 @@
 #include "LevelUpFixture.h"
 #include "app/types/Types.h"
+#include "core/storage/PreferenceStore.h"
 #include "core/ui/TestPopup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -35,6 +36,20 @@ TEST_F(HudTest, TheMoneyCounterShowsTheWalletInShortNumbers) {
         Data().wallet->SetValue(Currency::Dollar, dollars);
         EXPECT_EQ(Text("Money/Dollars"), shown);
     }
+}
+
+TEST_F(HudTest, TheBarStartsFromTheSavedTotal) {
+    Launch();
+    Hotel().StartsCount = 12;
+    Data().Dirty();
+    Data().Save();
+    PreferenceStore::Save();
+    Relaunch();
+    ASSERT_TRUE(RunUntilHotel("Hotel_1"));
+    // the shipped first hotel's first target is 30 stars
+    EXPECT_EQ(Text("StarsBar/Default/Trough/Count/Current"), "12");
+    EXPECT_EQ(Text("StarsBar/Default/Trough/Count/Target"), "/30");
+    EXPECT_FLOAT_EQ(Fill(), 0.4f);
 }
 
 TEST_F(HudTest, EachStarFliesToTheBarAndTheFirstToArriveUpdatesIt) {
