@@ -46,6 +46,7 @@ TEST_F(HudTest, TheBarStartsFromTheSavedTotal) {
     PreferenceStore::Save();
     Relaunch();
     ASSERT_TRUE(RunUntilHotel("Hotel_1"));
+    WaitForHud();
     // the shipped first hotel's first target is 30 stars
     EXPECT_EQ(Text("StarsBar/Default/Trough/Count/Current"), "12");
     EXPECT_EQ(Text("StarsBar/Default/Trough/Count/Target"), "/30");

@@ -30,6 +30,7 @@ protected:
                 platform ? platform->Find("Loading") : engine::Ref<engine::Object>();
             return !loading || !loading->IsActive();
         }));
+        WaitForHud();
         SetLevels(std::move(levels), multiplier);
         Listen();
     }
@@ -58,6 +59,10 @@ protected:
         for (const auto& popup : Popups().ActivePopups())
             if (popup && popup->GetPopupType() == PopupType::StarsPopup) return &popup->GetObject();
         return nullptr;
+    }
+    /// The HUD is made from its template a few frames after the hotel stands.
+    void WaitForHud() {
+        ASSERT_TRUE(sandbox.RunUntil([] { return UIController::Instance()->Screens().ActiveScreen() != nullptr; }));
     }
     engine::Object& HudObject() const { return UIController::Instance()->Screens().ActiveScreen()->GetObject(); }
 
