@@ -73,6 +73,19 @@ TEST_F(LevelUpTest, AWatchedVideoPaysTheMultipliedRewardAndLaterPressesAreIgnore
     EXPECT_EQ(Calls("OpenAd", "level_win"), 0);
 }
 
+TEST_F(LevelUpTest, APopupClosedWhileItsVideoPlaysStillPaysWhatTheVideoBrings) {
+    Start({{10, 200}, {25, 300}}, 3);
+    Hotel().StartsCount = 8;
+    Earn(3);
+    sandbox.Run(1.5f);
+    TapInPopup(kWatch);
+    Popups().CloseAll();
+    sandbox.Run(1);
+    EXPECT_TRUE(paid.empty());
+    sandbox.Run(kVideo);
+    ExpectPaidOnce(600);
+}
+
 TEST_F(LevelUpTest, TwoAwardsThatReachOneTargetRaiseTheLevelOnceAndPayOnce) {
     StartNearLevel();
     Earn(3);
