@@ -100,6 +100,19 @@ TEST_F(LevelUpTest, TwoAwardsThatReachOneTargetRaiseTheLevelOnceAndPayOnce) {
     ExpectPaidOnce(200);
 }
 
+TEST_F(LevelUpTest, NewZonesWaitForTheAnswerWhichPutsOnTheLevelsDesign) {
+    StartNearLevel();
+    std::vector<std::string> heard;
+    LevelUpSeams::HoldUnlockShows() = [&](bool held) { heard.push_back(held ? "hold" : "release"); };
+    LevelUpSeams::ApplyDesignOfLevel() = [&](int level) { heard.push_back("design " + std::to_string(level)); };
+    Earn(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hold"}));
+    sandbox.Run(1);
+    EXPECT_EQ(heard.size(), 1u);
+    TapInPopup("NoThanks");
+    EXPECT_EQ(heard, (std::vector<std::string>{"hold", "design 1", "release"}));
+}
+
 TEST_F(LevelUpTest, PastTheLastLevelStarsChangeNothing) {
     StartNearLevel();
     Hotel().UpgradeLevel = 2;
