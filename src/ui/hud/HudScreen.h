@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/PopupType.h"
+#include "core/ui/ScreenBase.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+class GameSession;
+class MoneyCounter;
+class StarsBar;
+class Touch2DEvent;
+
+/// The screen over every hotel: money counters, the star bar, the follow and free camera toggle, and the buttons
+/// that open the settings, the daily missions, the map and the shop. It fades out while popups of the listed kinds
+/// are up.
+class HudScreen : public ScreenBase {
+public:
+    static constexpr float kPopupFadeTime = 0.1f;
+    static constexpr float kFingerFadeTime = 0.3f;
+    static constexpr std::string_view kMissionCompleteLog = "OnDailyMissionComplete_";
+    static constexpr std::string_view kMissionResetLog = "OnDailyMissionReset_";
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Binds the screen to the hotel's session; the touch steers the player again.
+    void Initialize(GameSession& gameSession);
+    /// The tutorial's finger hint; any touch on the game puts it away.
+    void SetFingerTutorialState(bool isEnabled, bool immediate);
+
+    bool IsFollowView() const { return isFollowView; }
+
+private:
+    void OnClickTargetBtn();
+    void SettingsButton_OnClick();
+    void DailyMissionButton_OnClick();
+    void MapButton_OnClick();
+    void ShopButton_OnClick();
+    void InputManager_OnTouchDown(Touch2DEvent touch);
+    void PopupManager_OnPopupStateChanged(PopupType type, bool isShown);
+    void OnDailyMissionComplete();
+    void OnDailyMissionReset();
+    void ShowMissionTip(std::string_view log);
+    bool IsHidingPopupUp() const;
+    void SetFollowView(bool follow);
+
+    std::vector<engine::Ref<MoneyCounter>> moneyCounters;
+    engine::Ref<StarsBar> starsBar;
+    engine::Ref<engine::CanvasGroup> fingerTutorial;
+    engine::Ref<engine::Button> mapButton;
+    engine::Ref<engine::Button> settingsButton;
+    engine::Ref<engine::Button> btnDailyMission;
+    engine::Ref<engine::Button> shopButton;
+    std::vector<PopupType> popupsToHideFrom;
+    engine::Ref<engine::Button> targetButton;
+    engine::Ref<engine::Image> imgTarget;
+    /// Shown in free view, then in follow view.
+    std::vector<engine::SpriteAsset> spTargets;
+    engine::Ref<engine::Object> objMissionTip;
+
+    engine::Ref<GameSession> session;
+    bool isFollowView = true;
+
+    DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, mapButton, settingsButton,
+                         btnDailyMission, shopButton, popupsToHideFrom, targetButton, imgTarget, spTargets,
+                         objMissionTip)
+};
