@@ -77,7 +77,7 @@ TEST_F(HudTest, ATotalThatCompletesTheLevelFillsTheOldTargetThenShowsTheNextOne)
     EXPECT_FLOAT_EQ(Fill(), 11.0f / 25);
     // the new level shows once the level-up popup has answered
     EXPECT_EQ(Text("StarsBar/Star/Level"), "1");
-    TapInPopup("NoThanks");
+    Decline();
     sandbox.Run(1);
     EXPECT_EQ(Text("StarsBar/Star/Level"), "2");
 }
@@ -87,7 +87,7 @@ TEST_F(HudTest, PastTheLastLevelTheBarIsFullAndSaysSo) {
     Hotel().StartsCount = 8;
     Earn(3);
     sandbox.Run(2);
-    TapInPopup("NoThanks");
+    Decline();
     sandbox.Run(1);
     EXPECT_FALSE(HudObject().Find("StarsBar/Default")->IsActiveSelf());
     EXPECT_TRUE(HudObject().Find("StarsBar/Completed")->IsActiveSelf());

@@ -8,6 +8,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/ui/UIController.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "progression/upgrades/UpgradeEvents.h"
 #include "ui/hud/StarsAddEvent.h"
@@ -78,6 +79,14 @@ protected:
     void TapInPopup(std::string_view path) {
         ASSERT_TRUE(LevelUpPopup()) << "no level-up popup to tap " << path;
         Tap(*LevelUpPopup()->Find(path));
+    }
+
+    /// Waits until "No thanks" has faded in, as it does a while after the popup opens, and taps it.
+    void Decline() {
+        ASSERT_TRUE(LevelUpPopup());
+        engine::Object& noThanks = *LevelUpPopup()->Find("NoThanks");
+        ASSERT_TRUE(sandbox.RunUntil([&] { return noThanks.Get<engine::Button>()->IsInteractable(); }, 5));
+        Tap(noThanks);
     }
 
     std::vector<int> starEvents;

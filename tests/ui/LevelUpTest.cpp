@@ -44,7 +44,7 @@ TEST_F(LevelUpTest, ReachingTheTargetRaisesTheLevelAMomentLaterAndNoThanksPaysTh
     EXPECT_EQ(LevelUpPopup()->Find(std::string(kWatch) + "/Label")->Get<engine::Label>()->Text(), "X2");
 
     sandbox.Run(1);
-    TapInPopup("NoThanks");
+    Decline();
     ExpectPaidOnce(200);
     EXPECT_FLOAT_EQ(Dollars(), before + 200);
     EXPECT_EQ(Calls("OpenAd", "level_win"), 1);
@@ -63,7 +63,10 @@ TEST_F(LevelUpTest, AWatchedVideoPaysTheMultipliedRewardAndLaterPressesAreIgnore
     Start({{10, 200}, {25, 300}}, 3);
     Hotel().StartsCount = 8;
     Earn(3);
-    sandbox.Run(2);
+    sandbox.Run(1);
+    ASSERT_TRUE(LevelUpPopup());
+    engine::Object& noThanks = *LevelUpPopup()->Find("NoThanks");
+    ASSERT_TRUE(sandbox.RunUntil([&] { return noThanks.Get<engine::Button>()->IsInteractable(); }, 5));
     TapInPopup(kWatch);
     TapInPopup(kWatch);  // while the video plays
     TapInPopup("NoThanks");
@@ -73,7 +76,7 @@ TEST_F(LevelUpTest, AWatchedVideoPaysTheMultipliedRewardAndLaterPressesAreIgnore
     EXPECT_EQ(Calls("OpenAd", "level_win"), 0);
 }
 
-TEST_F(LevelUpTest, APopupClosedWhileItsVideoPlaysStillPaysWhatTheVideoBrings) {
+TEST_F(LevelUpTest, AClosePutToAPopupWhileItsVideoPlaysWaitsForTheVideo) {
     Start({{10, 200}, {25, 300}}, 3);
     Hotel().StartsCount = 8;
     Earn(3);
@@ -81,9 +84,12 @@ TEST_F(LevelUpTest, APopupClosedWhileItsVideoPlaysStillPaysWhatTheVideoBrings) {
     TapInPopup(kWatch);
     Popups().CloseAll();
     sandbox.Run(1);
+    EXPECT_TRUE(LevelUpPopup());
     EXPECT_TRUE(paid.empty());
     sandbox.Run(kVideo);
     ExpectPaidOnce(600);
+    sandbox.Run(1);
+    EXPECT_FALSE(LevelUpPopup());
 }
 
 TEST_F(LevelUpTest, TwoAwardsThatReachOneTargetRaiseTheLevelOnceAndPayOnce) {
@@ -95,7 +101,7 @@ TEST_F(LevelUpTest, TwoAwardsThatReachOneTargetRaiseTheLevelOnceAndPayOnce) {
     sandbox.Run(1.5f);
     EXPECT_EQ(Hotel().UpgradeLevel, 1);
     EXPECT_EQ(Popups().ActivePopups().size() + Popups().QueuedCount(), 1u);
-    TapInPopup("NoThanks");
+    Decline();
     sandbox.Run(1);
     ExpectPaidOnce(200);
 }
@@ -109,7 +115,7 @@ TEST_F(LevelUpTest, NewZonesWaitForTheAnswerWhichPutsOnTheLevelsDesign) {
     EXPECT_EQ(heard, (std::vector<std::string>{"hold"}));
     sandbox.Run(1);
     EXPECT_EQ(heard.size(), 1u);
-    TapInPopup("NoThanks");
+    Decline();
     EXPECT_EQ(heard, (std::vector<std::string>{"hold", "design 1", "release"}));
 }
 
@@ -209,7 +215,7 @@ TEST_F(LevelUpTest, TheFirstHotelsLastLevelShowsNoNewArea) {
     sandbox.Run(1);
     ASSERT_TRUE(LevelUpPopup());
     EXPECT_EQ(Cards(), 0);
-    TapInPopup("NoThanks");
+    Decline();
 
     Switch("Hotel_2");
     SetLevels({{10, 200}});
@@ -255,7 +261,7 @@ TEST_F(OppoLevelUpTest, TheCarriersInterstitialComesHalfASecondAfterThePopupAndN
     EXPECT_EQ(Calls("OpenAd", "level_win"), 0);
     sandbox.Run(0.6f);
     EXPECT_EQ(Calls("OpenAd", "level_win"), 1);
-    TapInPopup("NoThanks");
+    Decline();
     sandbox.Run(1);
     EXPECT_EQ(Calls("OpenAd", "level_win"), 1);
 }

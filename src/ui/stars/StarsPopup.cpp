@@ -51,8 +51,10 @@ void Hide(engine::Graphic& graphic) {
 }  // namespace
 
 void StarsPopup::OnEnable() {
-    if (extraRewardButton) extraRewardButton->OnClick.Add(this, &StarsPopup::ExtraRewardButton_OnClick);
-    if (noThanksButton) noThanksButton->OnClick.Add(this, &StarsPopup::ExtraRewardButton_OnNoThanksButtonClick);
+    if (extraRewardButton) {
+        extraRewardButton->onClick.Add(this, &StarsPopup::ExtraRewardButton_OnClick);
+        extraRewardButton->OnNoThanksButtonClick.Add(this, &StarsPopup::ExtraRewardButton_OnNoThanksButtonClick);
+    }
     if (OnOppo()) {
         TimerManager::Instance().DelayInvoke(kOppoInterstitialDelay,
                                              [] { QV::SDKManager::ShowInterstitial(std::string(kInterstitial)); });
@@ -60,8 +62,17 @@ void StarsPopup::OnEnable() {
 }
 
 void StarsPopup::OnDisable() {
-    if (extraRewardButton) extraRewardButton->OnClick.Remove(this, &StarsPopup::ExtraRewardButton_OnClick);
-    if (noThanksButton) noThanksButton->OnClick.Remove(this, &StarsPopup::ExtraRewardButton_OnNoThanksButtonClick);
+    if (extraRewardButton) {
+        extraRewardButton->onClick.Remove(this, &StarsPopup::ExtraRewardButton_OnClick);
+        extraRewardButton->OnNoThanksButtonClick.Remove(this, &StarsPopup::ExtraRewardButton_OnNoThanksButtonClick);
+    }
+}
+
+void StarsPopup::OnFrame() {
+    if (closeRequested && !IsWatching()) {
+        closeRequested = false;
+        OnHide();
+    }
 }
 
 void StarsPopup::OnShow() {
@@ -124,8 +135,9 @@ void StarsPopup::Initialize(const PopupData& data) {
     if (reward) reward->SetValue(own->reward.ToPriceString(true));
     const float multiplier =
         own->data && own->data->currentRemoteData ? own->data->currentRemoteData->starGetRewardMultiplier : 1.0f;
-    for (const engine::Ref<LocalizedText>& text : extraRewardTexts) {
-        if (text) text->SetValue(fmt::format("X{}", multiplier));
+    if (extraRewardButton) {
+        const Price multiplied(own->reward.currency, own->reward.value * multiplier);
+        extraRewardButton->Initialize(multiplied, std::string(kVideoPlacement), fmt::format("X{}", multiplier), false);
     }
     if (const auto sounds = ServiceLocator<SoundService>::Get()) sounds->Play(SoundType::level_up, this);
     SetMusicLevel(kQuietMusic);
@@ -159,21 +171,14 @@ void StarsPopup::FitCards() {
     unlockedItemsRoot->SetLocalScale(needed > room && needed > 0 ? room / needed : 1.0f);
 }
 
-void StarsPopup::ExtraRewardButton_OnClick() {
-    if (answer->given || videoPlaying || hiding) return;
-    videoPlaying = true;
-    LumKit::showRewarded(std::string(kVideoPlacement),
-                         [popup = engine::Ref<StarsPopup>(this), shared = answer](bool watched) {
-                             const bool closed = !popup || popup->hiding;
-                             if (popup) popup->videoPlaying = false;
-                             // A failed video leaves the choice open, unless the popup was closed meanwhile.
-                             if (watched || closed) Give(*shared, watched);
-                             if (watched && !closed) popup->OnHide();
-                         });
+void StarsPopup::ExtraRewardButton_OnClick(SimpleButton& /*button*/) {
+    if (answer->given || hiding) return;
+    Give(*answer, true);
+    OnHide();
 }
 
 void StarsPopup::ExtraRewardButton_OnNoThanksButtonClick() {
-    if (answer->given || videoPlaying || hiding) return;
+    if (answer->given || IsWatching() || hiding) return;
     Give(*answer, false);
     OnHide();
     if (!OnOppo()) QV::SDKManager::ShowInterstitial(std::string(kInterstitial));
@@ -187,10 +192,14 @@ void StarsPopup::Give(Answer& answer, bool doubled) {
 
 void StarsPopup::OnHide() {
     if (hiding) return;
+    // leaving while the video plays would lose what it brings
+    if (IsWatching()) {
+        closeRequested = true;
+        return;
+    }
     hiding = true;
-    // Closed without an answer, by the game rather than the player: declined, without an interstitial. While a
-    // video plays, its end gives the answer.
-    if (!videoPlaying) Give(*answer, false);
+    // closed without an answer, by the game rather than the player: declined, without an interstitial
+    Give(*answer, false);
     SetGameTouches(true);
     if (const auto sounds = ServiceLocator<SoundService>::Get()) sounds->Stop(SoundType::level_up);
     SetMusicLevel(1);

@@ -10,6 +10,7 @@
 #include "engine/tween/Curve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "offers/RewardedButton.h"
 #include "ui/stars/NewItemSlot.h"
 #include "ui/stars/StarsUnlockItemType.h"
 
@@ -43,6 +44,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
     void OnShow() override;
     void OnHide() override;
@@ -53,14 +55,14 @@ public:
     bool WasAnswered() const { return answer->given; }
 
 private:
-    /// Shared with a video that may end after the popup has gone.
     struct Answer {
         std::function<void(bool)> onClose;
         bool given = false;
     };
 
-    void ExtraRewardButton_OnClick();
+    void ExtraRewardButton_OnClick(SimpleButton& button);
     void ExtraRewardButton_OnNoThanksButtonClick();
+    bool IsWatching() const { return extraRewardButton && extraRewardButton->IsWatching(); }
     /// Only the first counts.
     static void Give(Answer& answer, bool doubled);
     void PlayEntrance();
@@ -69,10 +71,7 @@ private:
     void FitCards();
 
     engine::Ref<LocalizedText> starsCount;
-    engine::Ref<engine::Button> extraRewardButton;
-    /// The multiplier's labels on the video button.
-    std::vector<engine::Ref<LocalizedText>> extraRewardTexts;
-    engine::Ref<engine::Button> noThanksButton;
+    engine::Ref<RewardedButton> extraRewardButton;
     engine::Ref<LocalizedText> reward;
     engine::Ref<engine::Image> bigStar;
     std::vector<engine::Ref<engine::Image>> smallStars;
@@ -98,12 +97,13 @@ private:
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();
     std::vector<engine::Ref<NewItemSlot>> items;
     float movingStarInitialPosition = 0;
-    bool videoPlaying = false;
     bool hiding = false;
+    /// Asked to close while its video played: it closes when the video has ended.
+    bool closeRequested = false;
 
-    DESIGNER_FIELDS_WITH(PopupBase, starsCount, extraRewardButton, extraRewardTexts, noThanksButton, reward, bigStar,
-                         smallStars, levelText, starLine, starMoving, rewardRoot, itemSlot, unlockedItemsRoot,
-                         bounceCurve, starsBounceDuration, movingStarShift, movingStarMoveDuration, starMovementEase,
-                         starRotationEase, starRotationDuration, starRotationAngle, slotsShowDelay, slotsShowTime,
-                         betweenSlotsShowDelay, slotShowCurve)
+    DESIGNER_FIELDS_WITH(PopupBase, starsCount, extraRewardButton, reward, bigStar, smallStars, levelText, starLine,
+                         starMoving, rewardRoot, itemSlot, unlockedItemsRoot, bounceCurve, starsBounceDuration,
+                         movingStarShift, movingStarMoveDuration, starMovementEase, starRotationEase,
+                         starRotationDuration, starRotationAngle, slotsShowDelay, slotsShowTime, betweenSlotsShowDelay,
+                         slotShowCurve)
 };
