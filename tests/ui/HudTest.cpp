@@ -116,6 +116,13 @@ TEST_F(HudTest, TheCameraToggleSwitchesTheTouchLayersAndANewHotelStartsInFollowV
     EXPECT_EQ(Text("StarsBar/Default/Trough/Count/Current"), "2");
 }
 
+TEST_F(HudTest, TheMissionButtonOpensTheHotelsMissions) {
+    Start({{10, 200}});
+    Tap(*HudObject().Find("Buttons/Missions"));
+    ASSERT_EQ(Popups().ActivePopups().size(), 1u);
+    EXPECT_EQ(Popups().ActivePopups().front()->GetPopupType(), PopupType::DailyMission);
+}
+
 TEST_F(HudTest, TheFingerHintGoesAtTheFirstTouchOnTheGame) {
     Start({{10, 200}});
     engine::Object& finger = *HudObject().Find("Finger");
@@ -182,7 +189,6 @@ children:
 TEST_F(HudButtonsTest, EachButtonOpensItsPopupByType) {
     ASSERT_TRUE(hud);
     const std::pair<std::string_view, PopupType> buttons[] = {{"Buttons/Settings", PopupType::SettingsPopup},
-                                                              {"Buttons/Missions", PopupType::DailyMission},
                                                               {"Buttons/Map", PopupType::MapPopup},
                                                               {"Buttons/Shop", PopupType::InAppPopup}};
     for (const auto& [path, type] : buttons) {

@@ -8,6 +8,7 @@
 #include "core/session/GameSession.h"
 #include "core/ui/UIController.h"
 #include "engine/tween/Tweens.h"
+#include "progression/missions/DailyMission.h"
 #include "progression/missions/DailyMissionController.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
@@ -38,10 +39,9 @@ void HudScreen::OnEnable() {
     Bind(shopButton, this, &HudScreen::ShopButton_OnClick);
     if (const auto ui = UIController::Instance())
         ui->Popups().OnPopupStateChanged.Add(this, &HudScreen::PopupManager_OnPopupStateChanged);
-    if (const auto missions = DailyMissionController::Ins()) {
+    if (const auto missions = DailyMissionController::Ins())
         missions->CompleteMissionInvoke.Add(this, &HudScreen::OnDailyMissionComplete);
-        missions->ResetMissionInvoke.Add(this, &HudScreen::OnDailyMissionReset);
-    }
+    DailyMission::OnCloseInvoke().Add(this, &HudScreen::OnDailyMissionReset);
 }
 
 void HudScreen::OnDisable() {
@@ -54,10 +54,9 @@ void HudScreen::OnDisable() {
     Unbind(btnDailyMission, this, &HudScreen::DailyMissionButton_OnClick);
     Unbind(mapButton, this, &HudScreen::MapButton_OnClick);
     Unbind(shopButton, this, &HudScreen::ShopButton_OnClick);
-    if (const auto missions = DailyMissionController::Ins()) {
+    if (const auto missions = DailyMissionController::Ins())
         missions->CompleteMissionInvoke.Remove(this, &HudScreen::OnDailyMissionComplete);
-        missions->ResetMissionInvoke.Remove(this, &HudScreen::OnDailyMissionReset);
-    }
+    DailyMission::OnCloseInvoke().Remove(this, &HudScreen::OnDailyMissionReset);
 }
 
 void HudScreen::Initialize(GameSession& gameSession) {
@@ -120,7 +119,7 @@ void HudScreen::SettingsButton_OnClick() {
 }
 
 void HudScreen::DailyMissionButton_OnClick() {
-    if (const auto ui = UIController::Instance()) ui->Popups().Show(PopupType::DailyMission);
+    if (const auto missions = DailyMissionController::Ins()) missions->ShowPopup();
 }
 
 void HudScreen::MapButton_OnClick() {
