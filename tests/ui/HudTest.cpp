@@ -123,6 +123,25 @@ TEST_F(HudTest, TheMissionButtonOpensTheHotelsMissions) {
     EXPECT_EQ(Popups().ActivePopups().front()->GetPopupType(), PopupType::DailyMission);
 }
 
+TEST_F(HudTest, AnOfferBadgeSlidesInCountsDownAnswersItsPressAndGoes) {
+    Start({{10, 200}});
+    int pressed = 0;
+    Hud().UpdateNotificationState(
+        HudScreen::NotificationType::Vip, [] { return 0.5f; }, [] { return std::string("0:24"); },
+        [&pressed] { ++pressed; }, true);
+    sandbox.Run(1);
+    engine::Object& badges = *HudObject().Find("Badges");
+    ASSERT_EQ(badges.Children().size(), 1u);
+    EXPECT_EQ(badges.Children()[0]->Find("Body/TimerBack/Text")->Get<engine::Label>()->Text(), "0:24");
+    Tap(*badges.Children()[0]);
+    EXPECT_EQ(pressed, 1);
+    Hud().UpdateNotificationState(HudScreen::NotificationType::Vip, {}, {}, {}, false);
+    sandbox.Run(1);
+    EXPECT_TRUE(badges.Children().empty());
+    // hiding a badge that is not shown does nothing
+    Hud().UpdateNotificationState(HudScreen::NotificationType::Vip, {}, {}, {}, false);
+}
+
 TEST_F(HudTest, TheFingerHintGoesAtTheFirstTouchOnTheGame) {
     Start({{10, 200}});
     engine::Object& finger = *HudObject().Find("Finger");

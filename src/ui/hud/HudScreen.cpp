@@ -88,6 +88,31 @@ void HudScreen::SetFingerTutorialState(bool isEnabled, bool immediate) {
     if (!isEnabled) fade.OnComplete([&finger] { finger.GetObject().SetActive(false); });
 }
 
+void HudScreen::UpdateNotificationState(NotificationType type, std::function<float()> getProgress,
+                                        std::function<std::string()> getTimeFunc, std::function<void()> onClick,
+                                        bool isShowing) {
+    if (isShowing) {
+        const auto row =
+            std::ranges::find_if(notifications, [type](const NotificationByType& entry) { return entry.type == type; });
+        if (row == notifications.end() || !notificationRoot) return;
+        auto& badge = row->notification.Instantiate<NotificationWithTimer>({.parent = notificationRoot.Get()});
+        badge.Initialize(session ? &session->Events() : nullptr, std::move(getProgress), std::move(getTimeFunc),
+                         std::move(onClick), true, {}, engine::Color{0, 0, 0, 0});
+        activeNotifications.emplace_back(badge);
+        return;
+    }
+    const auto shown = std::ranges::find_if(
+        activeNotifications,
+        [type](const engine::Ref<NotificationWithTimer>& badge) { return badge && badge->Type() == type; });
+    if (shown == activeNotifications.end()) return;
+    NotificationWithTimer& badge = **shown;
+    activeNotifications.erase(shown);
+    badge.OnDeinitialize.Add(this, &HudScreen::Notification_OnDeinitialize);
+    badge.Deinitialize();
+}
+
+void HudScreen::Notification_OnDeinitialize(NotificationWithTimer& badge) { badge.GetObject().Destroy(); }
+
 void HudScreen::InputManager_OnTouchDown(Touch2DEvent /*touch*/) {
     if (fingerTutorial && fingerTutorial->GetObject().IsActiveSelf()) SetFingerTutorialState(false, false);
 }

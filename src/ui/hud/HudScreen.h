@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/ui/PopupType.h"
 #include "core/ui/ScreenBase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "offers/NotificationWithTimer.h"
 
 class GameSession;
 class MoneyCounter;
@@ -22,6 +25,15 @@ public:
     static constexpr std::string_view kMissionCompleteLog = "OnDailyMissionComplete_";
     static constexpr std::string_view kMissionResetLog = "OnDailyMissionReset_";
 
+    using NotificationType = ::NotificationType;
+    /// The badge template of one kind of offer.
+    struct NotificationByType {
+        NotificationType type = NotificationType::None;
+        engine::Template notification;
+
+        DESIGNER_FIELDS(type, notification)
+    };
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -29,6 +41,11 @@ public:
     void Initialize(GameSession& gameSession);
     /// The tutorial's finger hint; any touch on the game puts it away.
     void SetFingerTutorialState(bool isEnabled, bool immediate);
+
+    /// Shows the badge of that kind, counting down, which runs `onClick` when pressed; or slides it out.
+    void UpdateNotificationState(NotificationType type, std::function<float()> getProgress,
+                                 std::function<std::string()> getTimeFunc, std::function<void()> onClick,
+                                 bool isShowing);
 
     bool IsFollowView() const { return isFollowView; }
 
@@ -45,10 +62,13 @@ private:
     void ShowMissionTip(std::string_view log);
     bool IsHidingPopupUp() const;
     void SetFollowView(bool follow);
+    void Notification_OnDeinitialize(NotificationWithTimer& badge);
 
     std::vector<engine::Ref<MoneyCounter>> moneyCounters;
     engine::Ref<StarsBar> starsBar;
     engine::Ref<engine::CanvasGroup> fingerTutorial;
+    std::vector<NotificationByType> notifications;
+    engine::Ref<engine::Object> notificationRoot;
     engine::Ref<engine::Button> mapButton;
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> btnDailyMission;
@@ -61,9 +81,10 @@ private:
     engine::Ref<engine::Object> objMissionTip;
 
     engine::Ref<GameSession> session;
+    std::vector<engine::Ref<NotificationWithTimer>> activeNotifications;
     bool isFollowView = true;
 
-    DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, mapButton, settingsButton,
-                         btnDailyMission, shopButton, popupsToHideFrom, targetButton, imgTarget, spTargets,
-                         objMissionTip)
+    DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, notifications, notificationRoot,
+                         mapButton, settingsButton, btnDailyMission, shopButton, popupsToHideFrom, targetButton,
+                         imgTarget, spTargets, objMissionTip)
 };
