@@ -6,6 +6,7 @@
 #include "characters/input/Input2DListener.h"
 #include "core/data/GameData.h"
 #include "core/events/GameEventSystem.h"
+#include "core/session/LevelUpSeams.h"
 #include "core/storage/BaseObject.h"
 #include "core/ui/UIController.h"
 #include "hotel/money/IBill.h"
@@ -79,6 +80,9 @@ engine::Task<> Hotel::Initialize(engine::Ref<IHotelSession> session) {
 
     if (offersController) offersController->Initialize(session);
     if (customizator) customizator->ApplyCustomizationByLevel(data.HotelLevel());
+    LevelUpSeams::ApplyDesignOfLevel() = [design = customizator](int level) {
+        if (design) design->ApplyCustomizationByLevel(level);
+    };
     if (inAppsShowController) inAppsShowController->Initialize(session);
     if (const engine::Ref<DailyMissionController> missions = DailyMissionController::Ins()) {
         missions->Initialize(session->AsGameSession(), id, *data.wallet);
@@ -139,6 +143,7 @@ void Hotel::Events_Listener(const IEvent& record) {
 engine::Task<> Hotel::RebuildAfterUnlock() { co_await UpdateNavMesh(); }
 
 void Hotel::OnDisable() {
+    LevelUpSeams::ApplyDesignOfLevel() = {};
     if (customizator) customizator->ApplyCustomizationByLevel(0);
     if (visualUnlockHandler) visualUnlockHandler->Deinitialize();
     if (rooms) rooms->Deinitialize();

@@ -14,9 +14,8 @@ engine::Ref<ProgressSession> GameSessionProgress::For(engine::Ref<GameSession> s
     return adapter->get();
 }
 
-void GameSessionProgress::CollectStars(int count, engine::Vec3 /*from*/, const std::string& placement,
-                                       float /*delay*/) {
-    Debug::Log(fmt::format("{} stars for {}", count, placement));
+void GameSessionProgress::CollectStars(int count, engine::Vec3 from, const std::string& placement, float delay) {
+    session->CollectStars(count, from, placement, delay);
 }
 
 void GameSessionProgress::UnlockStend(const std::string& id) { Debug::Log("Stand unlocked: " + id); }

@@ -3,8 +3,8 @@
 #include "core/session/GameSession.h"
 #include "progression/ProgressSession.h"
 
-/// The registered game session as pads and upgraders see it, for as long as no other session is set. Stars and
-/// stands wait for the hotel's star bar and stand list: until those exist, both are only logged.
+/// The registered game session as pads and upgraders see it, for as long as no other session is set. Stands wait for
+/// the hotel's stand list: until it exists, they are only logged.
 class GameSessionProgress : public ProgressSession {
 public:
     explicit GameSessionProgress(engine::Ref<GameSession> session) : session(session) {}

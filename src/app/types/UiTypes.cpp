@@ -1,12 +1,17 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "offers/RewardedButton.h"
+#include "ui/hud/HudScreen.h"
+#include "ui/hud/MoneyCounter.h"
+#include "ui/hud/StarsBar.h"
 #include "ui/popups/ClosedZonePopup.h"
 #include "ui/popups/OfflineRewardPopup.h"
 #include "ui/popups/PopupOptionCell.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/SeveralOptionsPopup.h"
 #include "ui/popups/ZonePopupsPort.h"
+#include "ui/stars/NewItemSlot.h"
+#include "ui/stars/StarsPopup.h"
 
 void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<SeveralOptionsPopup>();
@@ -15,4 +20,6 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<OfflineRewardPopup>();
     types.Add<SettingsPopup>();
     types.Add<ZonePopupsPort>();
+    types.Add<HudScreen, MoneyCounter, StarsBar>();
+    types.Add<StarsPopup, NewItemSlot>();
 }

@@ -115,10 +115,13 @@ engine::Task<> HotelsController::LoadHotel(std::string hotel) {
         co_return;
     }
     isLoading = true;
+    // The routine is dropped with the controller when the game ends mid-load: then there is no flag to clear.
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{isLoading};
+        engine::Ref<HotelsController> controller;
+        ~Done() {
+            if (controller) controller->isLoading = false;
+        }
+    } done{engine::Ref<HotelsController>(this)};
 
     SetState(LoadState::SceneLoad);
     if (hotel != GameData::kDefaultHotel) PreferenceStore::SetInt(kNewHotelVisitedKey, 1);

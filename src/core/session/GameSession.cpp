@@ -38,6 +38,7 @@ void GameSession::OnEnable() {
 }
 
 void GameSession::OnDisable() {
+    CompletePendingHotelLevel();
     LumKitInternal::LQManager::Instance().SecondVideoRewardInvoke.Remove(this, &GameSession::SecondVideoReward);
 }
 
@@ -56,6 +57,7 @@ engine::Task<> GameSession::Initialize(GameData* data) {
     };
     VfxService::BindSession(engine::Ref<IGameSession>(this));
     IMoneySession::SetCurrent(engine::Ref<IMoneySession>(this));
+    CompletePendingHotelLevel();
 
     hotel = engine::Scenes::Find<::Hotel>();
     if (!hotel) throw std::runtime_error("The hotel scene has no hotel root");
@@ -66,9 +68,14 @@ engine::Task<> GameSession::Initialize(GameData* data) {
     }
     co_await hotel->Initialize(engine::Ref<IHotelSession>(this));
     OfflineRewardController::Create(*gameData, engine::Ref<IGameSession>(this));
+    ShowHud();
 }
 
-void GameSession::Deinitialize() { Unregister(); }
+void GameSession::Deinitialize() {
+    PayUnansweredLevelRewards();
+    CompletePendingHotelLevel();
+    Unregister();
+}
 
 void GameSession::Unregister() {
     ServiceLocator<GameSession>::Unregister(this);

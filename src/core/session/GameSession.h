@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "characters/guests/GuestSeams.h"
 #include "characters/items/IItemsSession.h"
@@ -131,6 +133,32 @@ public:
     static bool StartGame();
     /// Whole dollars: the single-precision product, rounded up.
     static int SecondVideoRewardFor(float offerReward);
+
+    // Stars and the hotel level of the current hotel, and the HUD over it (GameSessionStars.cpp).
+    static constexpr std::string_view kLevelPendingKey = "hotel_level_pending_";
+    static constexpr std::string_view kStarsRewardPlace = "stars_popup";
+    /// Adds stars; when they reach the level's target the level rises `screenShowDelay` seconds of real time later
+    /// and the level-up popup opens. While a level-up waits, stars are added and announced, but none is scheduled.
+    void CollectStars(int startsCount, engine::Vec3 position, const std::string& placement, float screenShowDelay);
+    /// The star total that completes `level` (the current level with `useCurrent`); -1 past the last level.
+    int GetTargetStarsCount(int level, bool useCurrent) const;
+    /// Raises the current hotel's level by one and saves at once.
+    void UpHotelLevel();
+    /// A level reached whose step has not run yet; kept across a restart.
+    bool IsHotelLevelPending() const;
+    void SetHotelLevelPending(bool value);
+    /// Shows the HUD over the built hotel and binds it to this session.
+    void ShowHud();
+
+private:
+    struct LevelReward;
+    void CompletePendingHotelLevel();
+    void RunLevelUp(std::shared_ptr<LevelReward> reward);
+    /// Once for each level reached, whichever answer comes first.
+    void PayLevelReward(LevelReward& reward, bool doubled);
+    /// At a hotel switch: what the level-up popups still owe is paid plain.
+    void PayUnansweredLevelRewards();
+    std::vector<std::shared_ptr<LevelReward>> unpaidLevelRewards;
 
 private:
     void OnBeginTouch(Touch2DEvent touch);

@@ -7,6 +7,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/events/GameEventSystem.h"
 #include "core/session/IGameSession.h"
+#include "core/session/LevelUpSeams.h"
 #include "core/ui/UIController.h"
 #include "engine/camera/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -39,6 +40,9 @@ void UpgradeUnlockVisualHandler::Initialize(engine::Ref<IHotelSession> bound) {
     session = bound;
     bus = &bound->EventBus();
     bus->Listener.Add(this, &UpgradeUnlockVisualHandler::Listener);
+    LevelUpSeams::HoldUnlockShows() = [self = engine::Ref<UpgradeUnlockVisualHandler>(this)](bool held) {
+        if (self) self->SetAreSimpleEventsBlocked(held);
+    };
     const engine::Ref<CameraController> cameras = CameraController::Instance();
     if (upgradeCamera && cameras && cameras->VirtualCamera()) {
         const engine::Object& follow = cameras->VirtualCamera()->GetObject();
@@ -56,6 +60,7 @@ void UpgradeUnlockVisualHandler::Deinitialize() {
     if (session && bus) bus->Listener.Remove(this, &UpgradeUnlockVisualHandler::Listener);
     session = {};
     bus = nullptr;
+    LevelUpSeams::HoldUnlockShows() = {};
     // The touch layers outlive the hotel: a show cut short by leaving it must not leave them blocked.
     if (showing) {
         showUpgradeSequence.Kill();
