@@ -84,8 +84,8 @@ TEST_F(CleaningStaffTest, AtLoadTheSavedLevelComesBackWithItsSpeedAndLookAndALev
         float rate;
         const char* skin;
     };
-    for (const Case& c : {Case{1, 4.0f, 1.0f, "Skin_1"}, Case{3, 5.0f, 2.0f, "Skin_3"},
-                          Case{4, 5.0f, 2.0f, "Skin_3"}}) {
+    for (const Case& c :
+         {Case{1, 4.0f, 1.0f, "Skin_1"}, Case{3, 5.0f, 2.0f, "Skin_3"}, Case{4, 5.0f, 2.0f, "Skin_3"}}) {
         SCOPED_TRACE(c.level);
         session.data->UpgradeCleaner(kStation, c.level);
         OpenStaffed();

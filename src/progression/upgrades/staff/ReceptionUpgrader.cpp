@@ -13,9 +13,7 @@ void ReceptionUpgrader::Initialize(Reception& target, int level, std::vector<Cos
     BaseUpgrader::Initialize(upgradeData);
 }
 
-bool ReceptionUpgrader::IsFullyUpgraded() const {
-    return currentLevel >= (data.costs ? std::ssize(*data.costs) : 0);
-}
+bool ReceptionUpgrader::IsFullyUpgraded() const { return currentLevel >= (data.costs ? std::ssize(*data.costs) : 0); }
 
 void ReceptionUpgrader::UpgradeActions(bool /*isImmediate*/, bool force) {
     if (!reception) return;
