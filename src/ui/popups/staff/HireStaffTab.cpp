@@ -1,8 +1,8 @@
 #include "ui/popups/staff/HireStaffTab.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "core/data/GameData.h"
 #include "core/events/CoreEvents.h"
@@ -58,8 +58,8 @@ std::vector<HireStaffTab::Row> HireCleanerTab::Rows() const {
 
 bool HireCleanerTab::IsHired(int id) const {
     const GameData* data = Data();
-    return data && std::ranges::find(data->GetUnlockCleaners(), static_cast<CleanerId>(id)) !=
-                       data->GetUnlockCleaners().end();
+    return data &&
+           std::ranges::find(data->GetUnlockCleaners(), static_cast<CleanerId>(id)) != data->GetUnlockCleaners().end();
 }
 
 void HireCleanerTab::Buy(const Row& row) {

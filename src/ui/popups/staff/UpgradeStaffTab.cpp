@@ -54,8 +54,9 @@ void UpgradeStaffTab::OnClickBuyCollectMoney(BuyItem& /*item*/) {
 
 int UpgradeCleanerTab::SpeedLevel() const { return Data() ? Data()->currentHotel->cleanerLevel : 0; }
 int UpgradeCleanerTab::SpeedRows() const {
-    return Data() && Data()->currentRemoteData ? static_cast<int>(Data()->currentRemoteData->cleanerUpgradeSpeedData.size())
-                                               : 0;
+    return Data() && Data()->currentRemoteData
+               ? static_cast<int>(Data()->currentRemoteData->cleanerUpgradeSpeedData.size())
+               : 0;
 }
 const Cost& UpgradeCleanerTab::SpeedCost() const { return Data() ? Data()->GetCleanerData().cost : kNoCost; }
 bool UpgradeCleanerTab::CanCollectMoney() const { return Data() && Data()->currentHotel->cleanerCanCollectMoney; }
