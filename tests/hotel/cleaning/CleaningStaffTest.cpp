@@ -164,4 +164,22 @@ TEST_F(CleaningStaffTest, AHiredReceptionistServesAtItsDeskWithoutThePlayer) {
     EXPECT_TRUE(StaffEvents().empty());
 }
 
+TEST_F(CleaningStaffTest, EachGardenReceptionistWorksItsDeskInTheLookOfItsHire) {
+    struct Case {
+        const char* address;
+        ConciergeId desk;
+        const char* badge;
+    };
+    for (const Case& c : {Case{"places/garden/Receptionist", ConciergeId::Reception_1, ""},
+                          Case{"places/garden/ReceptionistRosette", ConciergeId::Reception_2, "people/gear/Rosette"},
+                          Case{"places/garden/ReceptionistStar", ConciergeId::Reception_3, "people/gear/StarBadge"}}) {
+        SCOPED_TRACE(c.address);
+        engine::Object& staff = engine::Template(c.address).Instantiate();
+        EXPECT_FALSE(staff.IsActiveSelf());
+        EXPECT_EQ(staff.Get<Concierge>()->Id(), c.desk);
+        const engine::Ref<engine::Object> badge = staff.Find("Model/Body/Badge");
+        EXPECT_EQ(badge ? badge->Get<engine::ModelView>()->ModelAsset().Address() : std::string(), c.badge);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "characters/staff/Cleaner.h"
 #include "characters/staff/CleanerAnimator.h"
 #include "characters/staff/WorkerSkinHandler.h"
+#include "engine/render/mesh/ModelView.h"
 #include "hotel/cleaning/BuyCleanerEvent.h"
 #include "hotel/cleaning/CleanerBasePoint.h"
 #include "hotel/cleaning/CleaningManager.h"
@@ -97,7 +98,7 @@ children:
       Zone: {at: [31.5, 0, 4], BoxCollider: {trigger: true, size: [3, 2, 6], center: [0, 1, 0]}, ReceptionZone: {}}
       Pile: {at: [0, 0, -5], TestPile: {}}
       Desk_1: {at: [30, 0, 4]}
-      Staff_1: {active: false, at: [31.5, 0, 4], Concierge: {id: Reception_1}, BoxCollider: {}}
+      Staff_1: {use: places/garden/Receptionist, at: [31.5, 0, 4]}
       Pad: {use: progression/UnlockPad, at: [24, 0, 2]}
   Zone_1:
     use: places/garden/Zone_1
