@@ -11,12 +11,12 @@
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/SeveralOptionsPopup.h"
 #include "ui/popups/ZonePopupsPort.h"
-#include "ui/stars/NewItemSlot.h"
-#include "ui/stars/StarsPopup.h"
 #include "ui/popups/staff/HireStaffTab.h"
 #include "ui/popups/staff/StaffUpgradePopup.h"
 #include "ui/popups/staff/UpgradeRoomPopup.h"
 #include "ui/popups/staff/UpgradeStaffTab.h"
+#include "ui/stars/NewItemSlot.h"
+#include "ui/stars/StarsPopup.h"
 
 void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<SeveralOptionsPopup>();
