@@ -32,12 +32,14 @@ public:
 
 protected:
     engine::Ref<engine::Object> Worker() const override;
+    void MakeWorker(const engine::Template& prefab) override;
+    void LevelWorker(bool useVfx) override;
     void ApplySpeedScaler() override;
-    void UpgradeActions(bool isImmediate, bool force) override;
+    void SaveLevel() override;
+    void AnnounceWorker() override;
+    void ShowHired() override { ShowHiredLook(true); }
 
 private:
-    engine::Task<> LoadCleaner();
-    void SpawnCleaner();
     void ShowHiredLook(bool isHired);
 
     std::vector<engine::Ref<engine::Object>> itemsToEnable;
@@ -45,7 +47,6 @@ private:
 
     engine::Ref<CleanerBasePoint> cleanerBase;
     CleanerUpgradeData cleanerData;
-    engine::Template cleanerPrefab;
     engine::Ref<::Cleaner> cleaner;
 
     DESIGNER_FIELDS_WITH(BaseUpgrader, itemsToEnable, itemsToDisable)

@@ -5,6 +5,7 @@
 #include "characters/money/BoosterUsedEvent.h"
 #include "core/audio/SoundService.h"
 #include "core/data/GameData.h"
+#include "core/events/CoreEvents.h"
 #include "core/events/GameEventSystem.h"
 #include "core/services/ServiceLocator.h"
 #include "progression/unlock/UnlockZone.h"
@@ -24,10 +25,40 @@ std::string Lower(std::string_view name) {
 
 bool StaffUpgrader::IsFullyUpgraded() const { return currentLevel >= (data.costs ? std::ssize(*data.costs) : 0); }
 
-void StaffUpgrader::Listen() {
+void StaffUpgrader::Start(std::string address) {
+    LoadWorker(std::move(address));
     if (isListening || !session) return;
     session->EventBus().Listener.Add(this, &StaffUpgrader::Events_Listener);
     isListening = true;
+}
+
+engine::Task<> StaffUpgrader::LoadWorker(std::string address) {
+    workerPrefab = co_await engine::Template::Load(std::move(address));
+    // A level replayed or bought while the template loaded hires now.
+    if (currentLevel > 0 && !Worker()) SpawnWorker();
+}
+
+void StaffUpgrader::SpawnWorker() {
+    MakeWorker(workerPrefab);
+    if (!Worker()) return;
+    ApplySpeedScaler();
+    SaveLevel();
+    AnnounceWorker();
+    if (!wasLastUpgradeForce) Emit(StaffEvent(this));
+}
+
+void StaffUpgrader::UpgradeActions(bool /*isImmediate*/, bool force) {
+    wasLastUpgradeForce = force;
+    if (currentLevel == 1) {
+        if (workerPrefab && !Worker()) SpawnWorker();
+        ShowHired();
+        return;
+    }
+    if (!Worker()) return;
+    LevelWorker(!force);
+    ApplySpeedScaler();
+    SaveLevel();
+    if (!force) Emit(StaffEvent(this));
 }
 
 void StaffUpgrader::Deinitialize() {
