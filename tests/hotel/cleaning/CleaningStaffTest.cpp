@@ -66,6 +66,28 @@ TEST_F(CleaningStaffTest, TwoDirtyRoomsAreCleanedInTheHallwaysOrderAndASpotThePl
     EXPECT_TRUE(cleaner.IsFree());
 }
 
+TEST_F(CleaningStaffTest, ASpotOffTheMeshIsLoggedAndLeftForThePlayerWhileTheOthersAreCleaned) {
+    session.data->UpgradeCleaner(kStation, 1);
+    OpenStaffed();
+    ::Cleaner& cleaner = WaitForCleaner();
+    Apartment& room = Room(kRoom1);
+    const std::vector<CleaningZone*> spots = Spots(kRoom1);
+    ASSERT_GE(spots.size(), 2u);
+    CleaningZone& lifted = *spots.front();
+    const engine::Vec3 floor = lifted.Position();
+    lifted.GetObject().SetPosition(floor + engine::Vec3{0, 5, 0});
+    ExpectError("Path not found");
+    Dirty(room);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return spots.back()->IsReady(); }, 60));
+    ASSERT_TRUE(sandbox.RunUntil([&] { return cleaner.IsFree(); }, 5));
+    EXPECT_FALSE(lifted.IsReady());
+    EXPECT_TRUE(room.IsCleaning());
+
+    lifted.GetObject().SetPosition(floor);
+    StandAt(Player(), floor);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return room.IsFree(); }, 10));
+}
+
 TEST_F(CleaningStaffTest, AHallwayWithoutACleanerKeepsItsDirtyRoomsForThePlayer) {
     OpenStaffed();
     Apartment& room = Room(kRoom1);
