@@ -15,10 +15,13 @@
 #include "progression/upgrades/RoomUpgrader.h"
 #include "progression/upgrades/UpgradeLimiter.h"
 #include "progression/upgrades/UpgradeUnlockVisualHandler.h"
+#include "progression/upgrades/staff/CleanerUpgrader.h"
+#include "progression/upgrades/staff/ReceptionUpgrader.h"
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
     types.Add<DailyMissionController, DailyMission, DailyMissionItem>();
     types.Add<UpgradeUnlockVisualHandler>();
+    types.Add<CleanerUpgrader, ReceptionUpgrader>();
     types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler, RoomUpgrader>();
     types.AddChoice<ICondition, HotelLevelReachedCondition, IsLevelReachedCondition, IsEnoughMoneyCondition,
                     AndCondition, OrCondition, AlwaysLocked>();

@@ -1,4 +1,5 @@
 #include "app/types/Types.h"
+#include "core/ui/Tabs.h"
 #include "engine/assets/TypeRegistry.h"
 #include "offers/RewardedButton.h"
 #include "ui/hud/HudScreen.h"
@@ -10,6 +11,10 @@
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/SeveralOptionsPopup.h"
 #include "ui/popups/ZonePopupsPort.h"
+#include "ui/popups/staff/HireStaffTab.h"
+#include "ui/popups/staff/StaffUpgradePopup.h"
+#include "ui/popups/staff/UpgradeRoomPopup.h"
+#include "ui/popups/staff/UpgradeStaffTab.h"
 #include "ui/stars/NewItemSlot.h"
 #include "ui/stars/StarsPopup.h"
 
@@ -22,4 +27,6 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<ZonePopupsPort>();
     types.Add<HudScreen, MoneyCounter, StarsBar>();
     types.Add<StarsPopup, NewItemSlot>();
+    types.Add<CleanerUpgradePopup, ReceptionUpgradePopup, UpgradeRoomPopup>();
+    types.Add<HireCleanerTab, HireConciergeTab, UpgradeCleanerTab, UpgradeConciergeTab>();
 }
