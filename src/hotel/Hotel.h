@@ -77,6 +77,7 @@ public:
     engine::Ref<Reception> GetReception() const { return reseption; }
     engine::Ref<ICustomersController> CustomersController() const { return customersController; }
     engine::Ref<IRooms> Rooms() const { return rooms; }
+    engine::Ref<ICustomizator> GetCustomizator() const { return customizator; }
     engine::Ref<IPlayerCharacter> PlayerCharacter() const { return playerCharacter; }
     engine::Ref<engine::Object> PlayerObject() const { return playerObject; }
     const engine::OrderedMap<std::string, engine::Ref<IUpgrader>>& UpgradesById() const { return upgradesById; }

@@ -1,6 +1,10 @@
 #include "app/types/Types.h"
+#include "core/ui/Tabs.h"
 #include "engine/assets/TypeRegistry.h"
 #include "offers/RewardedButton.h"
+#include "ui/customize/CustomizePopup.h"
+#include "ui/customize/CustomizeTabContent.h"
+#include "ui/customize/UseCustomizeButton.h"
 #include "ui/popups/ClosedZonePopup.h"
 #include "ui/popups/OfflineRewardPopup.h"
 #include "ui/popups/PopupOptionCell.h"
@@ -15,4 +19,5 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<OfflineRewardPopup>();
     types.Add<SettingsPopup>();
     types.Add<ZonePopupsPort>();
+    types.Add<CustomizeHotelPopup, CustomizeRoomPopup, CustomizeTabContent, UseCustomizeButton>();
 }
