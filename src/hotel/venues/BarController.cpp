@@ -33,8 +33,9 @@ void BarController::StartWork(bool preFillClients) {
     SimpleQueueRoomController::StartWork(preFillClients);
     if (!preFillClients) return;
     for (std::size_t i = 0; i < queuePoints.size(); ++i) {
-        engine::Tweens::After(*this, kPreFillStagger * static_cast<float>(i), [this] { LaunchNewClient(); })
-            .SetRealTime();
+        engine::Tweens::After(*this, kPreFillStagger * static_cast<float>(i), [this] {
+            LaunchNewClient();
+        }).SetRealTime();
     }
 }
 

@@ -85,8 +85,8 @@ void Elevator::Zone_OnActivated() {
             if (!self) return;
             MapPopupData data;
             data.data = self->session->Data().hotelsData.Infos();
-            data.activeHotel = self->session->Data().currentHotel ? self->session->Data().currentHotel->Id
-                                                                   : HotelId::None;
+            data.activeHotel =
+                self->session->Data().currentHotel ? self->session->Data().currentHotel->Id : HotelId::None;
             data.onHotelChosen = [self](HotelId hotel) {
                 if (self) self->OnHotelChosen(hotel);
             };

@@ -37,8 +37,8 @@ engine::Task<engine::Ref<PointsFollower>> Parking::MakeCar() {
     const engine::Template& chosen = carPrefabs[engine::Random::Range(0, static_cast<int>(carPrefabs.size()))];
     const engine::Template loaded = co_await engine::Template::Load(chosen.Address());
     engine::Object* parent = carsSpawnPoint ? carsSpawnPoint.Get() : &GetObject();
-    engine::Object& car = loaded.Instantiate({.parent = parent, .position = parent->Position(),
-                                              .rotation = parent->Rotation()});
+    engine::Object& car =
+        loaded.Instantiate({.parent = parent, .position = parent->Position(), .rotation = parent->Rotation()});
     const engine::Ref<PointsFollower> follower = car.Get<PointsFollower>();
     if (!follower) {
         engine::Log::Error(fmt::format("The car \"{}\" has no PointsFollower", chosen.Address()));
@@ -89,8 +89,8 @@ void Parking::ServeClient() {
     if (boundHead == car) boundHead = {};
     DriveOff(car);
     const bool player = interactiveZone && interactiveZone->HasPlayer();
-    session->EventBus().Emit(ParkingCarServed(car ? engine::Ref<engine::Object>(car->GetObject()) : nullptr,
-                                              QueueLength(), player));
+    session->EventBus().Emit(
+        ParkingCarServed(car ? engine::Ref<engine::Object>(car->GetObject()) : nullptr, QueueLength(), player));
 }
 
 void Parking::DriveOff(engine::Ref<PointsFollower> car) {

@@ -15,7 +15,8 @@ namespace {
 
 void PutTexture(const std::string& material, const engine::Asset<engine::Picture>& texture) {
     if (material.empty()) return;
-    engine::Service<engine::SharedTextures>().Set(material, texture ? texture : engine::Asset<engine::Picture>(material));
+    engine::Service<engine::SharedTextures>().Set(material,
+                                                  texture ? texture : engine::Asset<engine::Picture>(material));
 }
 
 }  // namespace
@@ -43,8 +44,7 @@ void Customizator::ApplyUsedItems() {
         }
         if (!item) {
             engine::Log::Error(fmt::format("The customisation item {} {} {} in use is not in the catalogue",
-                                           engine::EnumName(used->targetType), engine::EnumName(used->type),
-                                           used->id));
+                                           engine::EnumName(used->targetType), engine::EnumName(used->type), used->id));
             continue;
         }
         ApplyCustomization(used->targetType, *item);
@@ -56,9 +56,9 @@ void Customizator::OpenSeams() {
                                                                                   const ShopItemData& item) {
         if (self) self->ApplyCustomization(target, item);
     };
-    SessionSeams::FindShopItem() = [self = engine::Ref<Customizator>(this)](
-                                       CustomizeTargetType target, CustomizationItemType type,
-                                       int id) -> std::optional<ShopItemData> {
+    SessionSeams::FindShopItem() = [self = engine::Ref<Customizator>(this)](CustomizeTargetType target,
+                                                                            CustomizationItemType type,
+                                                                            int id) -> std::optional<ShopItemData> {
         const ShopItemData* found = self ? self->FindItem(target, type, id) : nullptr;
         if (!found) return std::nullopt;
         return *found;
@@ -76,13 +76,14 @@ void Customizator::CloseSeams() {
 void Customizator::OnDisable() { CloseSeams(); }
 
 const std::vector<ShopItemData>* Customizator::GetCustomizeData(CustomizeTargetType target,
-                                                               CustomizationItemType type) const {
-    const auto found = std::ranges::find_if(custom, [&](const CustomizationTarget& each) { return each.type == target; });
+                                                                CustomizationItemType type) const {
+    const auto found =
+        std::ranges::find_if(custom, [&](const CustomizationTarget& each) { return each.type == target; });
     if (found == custom.end()) {
         throw std::runtime_error(fmt::format("The catalogue has no target {}", engine::EnumName(target)));
     }
-    const auto kind = std::ranges::find_if(found->Collection,
-                                           [&](const CustomizationCollection& each) { return each.type == type; });
+    const auto kind =
+        std::ranges::find_if(found->Collection, [&](const CustomizationCollection& each) { return each.type == type; });
     return kind == found->Collection.end() ? nullptr : &kind->Collection;
 }
 
@@ -122,7 +123,8 @@ void Customizator::ApplyCustomizationByLevel(int hotelLevel) {
         return;
     }
     const int level = std::min(hotelLevel, static_cast<int>(customizationSetByLevel.size()) - 1);
-    for (const ShopItemData& item : customizationSetByLevel[level].items) ApplyCustomization(CustomizeTargetType::Hotel, item);
+    for (const ShopItemData& item : customizationSetByLevel[level].items)
+        ApplyCustomization(CustomizeTargetType::Hotel, item);
     for (const engine::Ref<PropsSkinSwitcher>& props : allProps) {
         if (props) props->SetLevel(level);
     }

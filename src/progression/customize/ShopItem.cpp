@@ -43,7 +43,7 @@ void ShopItem::UpdateState(bool isUsed) {
     const Wallet* wallet = session ? session->Data().wallet.get() : nullptr;
     if (buyButton) {
         buyButton->SetState(wallet && wallet->HasResouces(data.cost) ? SimpleButton::ButtonState::Active
-                                                                      : SimpleButton::ButtonState::Inactive);
+                                                                     : SimpleButton::ButtonState::Inactive);
     }
     if (isUsed) {
         state.SetState(ItemState::Use);
