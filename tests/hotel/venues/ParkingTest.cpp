@@ -27,9 +27,7 @@ protected:
     TestPile& Pile() const { return *Find("Parking/Pile").Get<TestPile>(); }
     engine::Vec3 Point(std::string_view name) const { return Find(fmt::format("Parking/Queue/{}", name)).Position(); }
     /// Every car that exists, queued or driving off.
-    int CarsMade() const {
-        return static_cast<int>(Find("Parking/Spawn").AllInChildren<PointsFollower>().size());
-    }
+    int CarsMade() const { return static_cast<int>(Find("Parking/Spawn").AllInChildren<PointsFollower>().size()); }
     void Buy() {
         StandAt("Parking/Pad");
         ASSERT_TRUE(sandbox.RunUntil([&] { return Lane().IsWorking() && Lane().QueueLength() == 3; }, 10));
