@@ -67,7 +67,8 @@ void BarController::OnFrame() {
         const Customer& head = *customersQueue.front();
         const engine::Ref<engine::NavAgent> agent = head.Movement() ? head.Movement()->Agent() : nullptr;
         const float stopping = agent ? agent->stoppingDistance : 0;
-        if (glm::distance(engine::Flat(head.Position()), engine::Flat(queuePoints.front()->Position())) <= stopping) {
+        if (glm::distance(engine::Flat(head.Position()), engine::Flat(queuePoints.front()->Position())) <=
+            stopping + kArrivalSlack) {
             OnClientReachedPoint();
         }
     }

@@ -15,6 +15,8 @@ public:
     /// The barman's serve move, before the cocktail changes hands.
     static constexpr float kMixSeconds = 1.4f;
     static constexpr float kRewardHeight = 0.5f;
+    /// An agent halts as it comes within its stopping distance, so it may stand a hair outside it.
+    static constexpr float kArrivalSlack = 0.05f;
 
     void OnFrame() override;
     void Initialize(engine::Ref<IHotelSession> gameSession) override;
