@@ -15,6 +15,8 @@
 #include "hotel/parts/IRooms.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
+#include "hotel/venues/SimpleQueueRoomController.h"
+#include "hotel/zones/SimpleInteractiveZone.h"
 #include "playtest/Playtest.h"
 #include "progression/unlock/UnlockZone.h"
 
@@ -44,7 +46,10 @@ bool IsShown(const engine::Object& object) {
 struct Look {
     engine::Ref<Hotel> hotel;
     engine::Ref<Reception> reception;
+    /// The richest pile: the reception's or a venue's.
     engine::Ref<StackOfMoney> pile;
+    /// A venue whose client waits with no attendant to serve it.
+    engine::Ref<SimpleQueueRoomController> waitingVenue;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
@@ -55,6 +60,12 @@ struct Look {
         if (!look.hotel || !look.hotel->WasInitialized()) return look;
         look.reception = look.hotel->GetReception();
         look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
+        for (const engine::Ref<SimpleQueueRoomController>& venue :
+             look.hotel->AllInChildren<SimpleQueueRoomController>()) {
+            if (!look.waitingVenue && venue->IsClientWaiting() && !venue->HasAttendant()) look.waitingVenue = venue;
+            const engine::Ref<StackOfMoney> venuePile = venue->GetObject().InChildren<StackOfMoney>();
+            if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
+        }
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
@@ -86,6 +97,8 @@ public:
                 game.Wait(kIdleSeconds);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
+            } else if (look.waitingVenue) {
+                ServeVenue(game, *look.waitingVenue, result);
             } else if (look.pad && Dollars() >= look.padPrice) {
                 if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
@@ -112,6 +125,18 @@ private:
         }
         const double start = engine::Time::Now();
         (void)game.RunUntil([&] { return !Look::Take().GuestWaits(); }, kServeSeconds);
+        result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
+    }
+
+    /// Stands in a venue's serve zone until its waiting client has been served.
+    void ServeVenue(Playtest& game, SimpleQueueRoomController& venue, Result& result) {
+        const engine::Ref<SimpleQueueRoomController> served = venue;
+        if (!venue.ServeZone() || !Walk(game, venue.ServeZone()->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        const double start = engine::Time::Now();
+        (void)game.RunUntil([&] { return !served || !served->IsClientWaiting(); }, kServeSeconds);
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
     }
 

@@ -111,6 +111,8 @@ void SimpleQueueRoomController::UpdateIndicatorVisibility(bool isShown) {
     if (indicator) indicator->GetObject().SetActive(isShown);
 }
 
+bool SimpleQueueRoomController::HasAttendant() const { return parker && parker->Parker(); }
+
 bool SimpleQueueRoomController::HasRoomForArrival() const {
     return QueueLength() + arrivalsOnTheirWay < static_cast<int>(queuePoints.size());
 }

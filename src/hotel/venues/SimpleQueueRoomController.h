@@ -29,6 +29,10 @@ public:
 
     bool IsWorking() const { return isWorking; }
     bool IsClientWaiting() const { return isClientWaiting; }
+    /// The station's attendant is hired, so nobody else need serve.
+    bool HasAttendant() const;
+    engine::Ref<SimpleInteractiveZone> ServeZone() const { return interactiveZone; }
+    engine::Ref<IMoneyPile> Pile() const { return moneyStack; }
     /// The clients queued, head first.
     virtual int QueueLength() const = 0;
 

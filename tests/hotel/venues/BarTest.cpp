@@ -42,7 +42,6 @@ children:
         PreferenceStore::Save();
         Relaunch();
         EXPECT_TRUE(RunUntilHotel("Hotel_1"));
-
     }
 
     static Cost Dollars(float value) {
