@@ -5,6 +5,7 @@
 #include "core/ui/UIController.h"
 #include "engine/render/SharedTextures.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "progression/customize/ShopItem.h"
 #include "sdk/Publisher.h"
 #include "support/Taps.h"
@@ -145,6 +146,24 @@ TEST_F(CustomizePopupTest, ACardThatCostsMoreThanTheWalletHoldsCannotBeBought) {
     EXPECT_EQ(dots.GetState(), ShopItem::ItemState::Lock);
     EXPECT_EQ(Data().wallet->GetValue(Currency::Dollar), 100);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CustomizePopupTest, EveryPageOfTheRoomsPopupFitsItsCardsAndTextsInThePanel) {
+    auto& popup = Open<CustomizeRoomPopup>("RoomLooks");
+    const engine::Box panel = popup.GetObject().Find("Panel")->Get<engine::UiRect>()->CanvasBox();
+    for (const std::string kind : {"Wallpaper", "Floor", "Carpet", "TV"}) {
+        Tap(sandbox, *popup.GetObject().Find("Panel/Content/Bar/" + kind));
+        sandbox.Run(0.5f);
+        CustomizeTabContent& page = Page(popup, kind);
+        ASSERT_EQ(page.Items().size(), 3u) << kind;
+        for (const auto& rect : page.GetObject().AllInChildren<engine::UiRect>()) {
+            const engine::Box box = rect->CanvasBox();
+            EXPECT_TRUE(panel.Intersect(box) == box) << rect->GetObject().Path();
+            if (const auto label = rect->GetObject().Get<engine::Label>()) {
+                EXPECT_TRUE(label->Lines().fits) << rect->GetObject().Path() << ": " << label->Text();
+            }
+        }
+    }
 }
 
 }  // namespace
