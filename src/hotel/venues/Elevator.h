@@ -22,6 +22,8 @@ public:
     void Initialize(engine::Ref<IHotelSession> gameSession) override;
 
     HotelId HotelToUnlock() const { return hotelToUnlock; }
+    engine::Ref<SimpleInteractiveZone> CallZone() const { return zone; }
+    engine::Ref<SimpleInteractiveZone> DoorZone() const { return zoneForDoors; }
     /// The gate of the elevator's purchase is open, so the next hotel can be reached.
     bool IsNewHotelUnlocked() const;
     /// Closes the map and travels.

@@ -78,6 +78,7 @@ void Parking::Car_OnPointReached() {
 }
 
 void Parking::ServeClient() {
+    if (carsQueue.empty()) return;
     if (parker) parker->SetCarServed();
     const engine::Ref<PointsFollower> car = carsQueue.front();
     carsQueue.erase(carsQueue.begin());

@@ -16,6 +16,7 @@ public:
 
     int QueueLength() const override { return static_cast<int>(carsQueue.size()); }
     const std::vector<engine::Ref<PointsFollower>>& Cars() const { return carsQueue; }
+    const std::vector<engine::Template>& CarPrefabs() const { return carPrefabs; }
 
 protected:
     void StartWork(bool preFillClients) override;

@@ -33,6 +33,7 @@ public:
     bool HasAttendant() const;
     engine::Ref<SimpleInteractiveZone> ServeZone() const { return interactiveZone; }
     engine::Ref<IMoneyPile> Pile() const { return moneyStack; }
+    engine::Ref<ParkerBase> Station() const { return parker; }
     /// The clients queued, head first.
     virtual int QueueLength() const = 0;
 

@@ -26,6 +26,8 @@ public:
     /// The first entry of that kind with that id; null when there is none.
     const ShopItemData* FindItem(CustomizeTargetType target, CustomizationItemType type, int id) const;
     void ApplyCustomization(CustomizeTargetType target, const ShopItemData& data);
+    const std::vector<CustomizationTarget>& Catalogue() const { return custom; }
+    const std::vector<CustomizationSet>& Designs() const { return customizationSetByLevel; }
     bool HasDesignForLevel(int level) const { return level < static_cast<int>(customizationSetByLevel.size()); }
     /// The level must have a design.
     const engine::SpriteAsset& GetDesignIcon(int level) const { return customizationSetByLevel.at(level).designIcon; }
