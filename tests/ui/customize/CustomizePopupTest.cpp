@@ -138,6 +138,19 @@ TEST_F(CustomizePopupTest, BuyingACardPaysForItAndPutsItInUseAtOnce) {
     EXPECT_EQ(Card(Page(again, "Wallpaper"), 2).GetState(), ShopItem::ItemState::Unlock);
 }
 
+TEST_F(CustomizePopupTest, AWatchedVideoUnlocksACardAndPutsItInUse) {
+    auto& popup = Open<CustomizeHotelPopup>("Decor");
+    Tap(sandbox, *popup.GetObject().Find("Panel/Content/Bar/Carpet"));
+    sandbox.RunFrames(2);
+    ShopItem& royal = Card(Page(popup, "Carpet"), 2);
+    TapPart(royal, "Unlock");
+    EXPECT_EQ(royal.GetState(), ShopItem::ItemState::Lock);
+    sandbox.Run(3.5f);
+    EXPECT_EQ(royal.GetState(), ShopItem::ItemState::Use);
+    EXPECT_TRUE(Record().GetUnlockedCustomize(CustomizeTargetType::Hotel, CustomizationItemType::Carpet, 2));
+    EXPECT_EQ(Data().wallet->GetValue(Currency::Dollar), 1000);
+}
+
 TEST_F(CustomizePopupTest, ACardThatCostsMoreThanTheWalletHoldsCannotBeBought) {
     Data().wallet->SetValue(Currency::Dollar, 100);
     auto& popup = Open<CustomizeRoomPopup>("RoomLooks");
