@@ -17,7 +17,7 @@ children:
   Back: {{at: [0, 0, 0], turn: {0}}}
   Car: {{at: [0, 0, -5], turn: {1}, PointsFollower: {{}}}}
 )",
-                                                       pointYaw, carYaw));
+                                                        pointYaw, carYaw));
         for (const char* name : {"Head", "Middle", "Back"}) points.emplace_back(row.Find(name));
         car = row.Find("Car")->Get<PointsFollower>();
         car->OnPointReached.Add(&*car, [this] { ++arrivals; });
