@@ -1,7 +1,10 @@
 #include "VenueFixture.h"
+#include "core/boot/BootFixture.h"
+#include "core/session/GameSession.h"
 #include "core/storage/PreferenceStore.h"
 #include "engine/animation/Animator.h"
 #include "hotel/venues/Elevator.h"
+#include "sdk/Publisher.h"
 
 namespace {
 
@@ -48,6 +51,37 @@ TEST_F(ElevatorTest, ZonesDoNothingBeforeTheElevatorIsBuilt) {
     player.SetPosition(lift.Find("Doors")->Position());
     sandbox.Run(2);
     EXPECT_FALSE(lift.Find("Cabin")->Get<engine::Animator>()->GetBool("DoorsOpened"));
+}
+
+}  // namespace
+
+namespace {
+
+/// The shipped elevator in a first hotel that holds nothing else, in the running game.
+class ElevatorTravelTest : public BootFixture {
+protected:
+    static constexpr const char* kHotel = R"(
+children:
+  GameSession: {GameSession: {}}
+  Hotel:
+    Hotel: {id: Hotel_1, elevator: Elevator}
+    children:
+      Elevator: {use: places/garden/Elevator, at: [0, 0, 10]}
+)";
+
+    ElevatorTravelTest() : BootFixture({{"scenes/Hotel_1.yaml", kHotel}}) {
+        files.Write("publisher.json", "{}");
+        sdk::Publisher::UseSettingsFile(files.Path() / "publisher.json");
+        Launch();
+    }
+
+    TempFolder files;
+};
+
+TEST_F(ElevatorTravelTest, ChoosingAHotelTravelsThere) {
+    Elevator& lift = *Session().HotelObject()->Find("Elevator")->Get<Elevator>();
+    lift.OnHotelChosen(HotelId::Hotel_2);
+    EXPECT_TRUE(RunUntilHotel("Hotel_2"));
 }
 
 }  // namespace
