@@ -16,6 +16,8 @@
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
 #include "hotel/rooms/CleaningZone.h"
+#include "hotel/venues/SimpleQueueRoomController.h"
+#include "hotel/zones/SimpleInteractiveZone.h"
 #include "playtest/Playtest.h"
 #include "progression/unlock/UnlockZone.h"
 
@@ -46,9 +48,12 @@ bool IsShown(const engine::Object& object) {
 struct Look {
     engine::Ref<Hotel> hotel;
     engine::Ref<Reception> reception;
+    /// The richest pile: the reception's or a venue's.
     engine::Ref<StackOfMoney> pile;
     /// A dirt spot that waits for the player, nearest first.
     engine::Ref<CleaningZone> dirt;
+    /// A venue whose client waits with no attendant to serve it.
+    engine::Ref<SimpleQueueRoomController> waitingVenue;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
@@ -60,6 +65,12 @@ struct Look {
         look.reception = look.hotel->GetReception();
         look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
         look.dirt = NearestDirt(*look.hotel);
+        for (const engine::Ref<SimpleQueueRoomController>& venue :
+             look.hotel->AllInChildren<SimpleQueueRoomController>()) {
+            if (!look.waitingVenue && venue->IsClientWaiting() && !venue->HasAttendant()) look.waitingVenue = venue;
+            const engine::Ref<StackOfMoney> venuePile = venue->GetObject().InChildren<StackOfMoney>();
+            if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
+        }
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
@@ -108,6 +119,8 @@ public:
                 Serve(game, look, result);
             } else if (look.dirt) {
                 Clean(game, look.dirt);
+            } else if (look.waitingVenue) {
+                ServeVenue(game, *look.waitingVenue, result);
             } else if (look.pad && Dollars() >= look.padPrice) {
                 if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
@@ -144,6 +157,18 @@ private:
             return;
         }
         (void)game.RunUntil([&] { return !spot || spot->CurrentState() != FurnitureState::Dirty; }, kCleanSeconds);
+    }
+
+    /// Stands in a venue's serve zone until its waiting client has been served.
+    void ServeVenue(Playtest& game, SimpleQueueRoomController& venue, Result& result) {
+        const engine::Ref<SimpleQueueRoomController> served = venue;
+        if (!venue.ServeZone() || !Walk(game, venue.ServeZone()->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        const double start = engine::Time::Now();
+        (void)game.RunUntil([&] { return !served || !served->IsClientWaiting(); }, kServeSeconds);
+        result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
     }
 
     /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.

@@ -2,6 +2,9 @@
 #include "core/ui/Tabs.h"
 #include "engine/assets/TypeRegistry.h"
 #include "offers/RewardedButton.h"
+#include "ui/customize/CustomizePopup.h"
+#include "ui/customize/CustomizeTabContent.h"
+#include "ui/customize/UseCustomizeButton.h"
 #include "ui/hud/HudScreen.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
@@ -29,4 +32,5 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<StarsPopup, NewItemSlot>();
     types.Add<CleanerUpgradePopup, ReceptionUpgradePopup, UpgradeRoomPopup>();
     types.Add<HireCleanerTab, HireConciergeTab, UpgradeCleanerTab, UpgradeConciergeTab>();
+    types.Add<CustomizeHotelPopup, CustomizeRoomPopup, CustomizeTabContent, UseCustomizeButton>();
 }
