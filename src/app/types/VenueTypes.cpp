@@ -1,4 +1,19 @@
 #include "app/types/Types.h"
+#include "characters/items/ItemsHoldersInteractionHandler.h"
 #include "engine/assets/TypeRegistry.h"
+#include "hotel/cabins/ToiletCabin.h"
+#include "hotel/cabins/ToiletController.h"
+#include "hotel/cabins/VendingCabin.h"
+#include "hotel/cabins/VendingController.h"
+#include "hotel/storage/StorageRoom.h"
+#include "hotel/storage/StorageShelf.h"
+#include "hotel/storage/TrashBin.h"
+#include "hotel/supply/Supplier.h"
+#include "hotel/supply/SupplierAnimator.h"
+#include "hotel/supply/SupplierBase.h"
+#include "hotel/supply/SupplyManager.h"
 
-void AddVenueTypes(engine::TypeRegistry& /*types*/) {}
+void AddVenueTypes(engine::TypeRegistry& types) {
+    types.Add<ToiletCabin, VendingCabin, ToiletController, VendingController>();
+    types.Add<StorageRoom, StorageShelf, TrashBin, SupplyManager, SupplierBase, Supplier, SupplierAnimator>();
+}
