@@ -51,7 +51,8 @@ void BaseCabin::Initialize(engine::Ref<IHotelSession> gameSession, float useTime
     stateInfo.currentState = State::None;
     stateInfo.OnChangeState.Add(this, &BaseCabin::StateInfo_OnChangeState);
     predefinedState = startState;
-    if (const engine::Ref<Hotel> hotel = InParents<Hotel>()) hotel->OnInitialized.Add(this, &BaseCabin::Hotel_OnInitialized);
+    if (const engine::Ref<Hotel> hotel = InParents<Hotel>())
+        hotel->OnInitialized.Add(this, &BaseCabin::Hotel_OnInitialized);
 }
 
 void BaseCabin::Deinitialize() { stateInfo.OnChangeState.Remove(this, &BaseCabin::StateInfo_OnChangeState); }

@@ -98,8 +98,9 @@ bool CabinsRoomController::CanSendCustomer() const {
 }
 
 void CabinsRoomController::SendCustomerToCabin(Customer& customer) {
-    const auto free = std::ranges::find_if(
-        cabins, [](const engine::Ref<BaseCabin>& cabin) { return cabin && cabin->CurrentState() == BaseCabin::State::Empty; });
+    const auto free = std::ranges::find_if(cabins, [](const engine::Ref<BaseCabin>& cabin) {
+        return cabin && cabin->CurrentState() == BaseCabin::State::Empty;
+    });
     customer.SetWantCabinState(true, cabinsType);
     if (customersQueue.empty() && free != cabins.end()) {
         SendIntoCabin(*free, customer);
@@ -146,8 +147,8 @@ void CabinsRoomController::Pay() {
             continue;
         }
         if (glm::distance(OnGround(customer->Position()), pay) > Precision) continue;
-        hotel->StackMoney(*moneyStack, customer->Position(), Price(Currency::Dollar, static_cast<float>(cabinUseReward)),
-                          true);
+        hotel->StackMoney(*moneyStack, customer->Position(),
+                          Price(Currency::Dollar, static_cast<float>(cabinUseReward)), true);
         customersToPay.erase(customersToPay.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -175,12 +176,14 @@ engine::Task<> CabinsRoomController::Cabin_OnStateChanged(engine::Ref<BaseCabin>
 }
 
 engine::Ref<Customer> CabinsRoomController::CustomerInCabin(const BaseCabin& cabin) const {
-    const auto found = std::ranges::find_if(customerInCabin, [&](const Occupant& o) { return o.cabin.Get() == &cabin; });
+    const auto found =
+        std::ranges::find_if(customerInCabin, [&](const Occupant& o) { return o.cabin.Get() == &cabin; });
     return found == customerInCabin.end() ? engine::Ref<Customer>{} : found->customer;
 }
 
 engine::Ref<Customer> CabinsRoomController::TakeCustomerInCabin(const BaseCabin& cabin) {
-    const auto found = std::ranges::find_if(customerInCabin, [&](const Occupant& o) { return o.cabin.Get() == &cabin; });
+    const auto found =
+        std::ranges::find_if(customerInCabin, [&](const Occupant& o) { return o.cabin.Get() == &cabin; });
     if (found == customerInCabin.end()) return {};
     const engine::Ref<Customer> customer = found->customer;
     customerInCabin.erase(found);

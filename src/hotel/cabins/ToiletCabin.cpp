@@ -21,9 +21,10 @@ void ToiletCabin::StateInfo_OnChangeState(State previousState, State newState) {
                 if (wasBusy) OpenDoor();
             } else if (wasBusy) {
                 engine::Ref<engine::Object> stripe = redStripe;
-                engine::Tweens::After(*redStripe, kStripeDelay, [stripe] {
-                    if (stripe) stripe->SetActive(true);
-                })
+                engine::Tweens::After(*redStripe, kStripeDelay,
+                                      [stripe] {
+                                          if (stripe) stripe->SetActive(true);
+                                      })
                     .SetRealTime()
                     .SetTarget(*redStripe);
                 OpenDoor();

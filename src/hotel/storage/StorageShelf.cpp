@@ -15,16 +15,16 @@ void StorageShelf::OnCreate() {
 engine::Task<> StorageShelf::LoadItem() {
     itemAsset = co_await engine::Template::Load(ItemPath(itemType));
     if (!itemAsset.Prototype().Get<ItemToCarry>()) {
-        Debug::LogError(fmt::format("The item \"{}\" of shelf {} has no ItemToCarry", ItemPath(itemType),
-                                    GetObject().Path()));
+        Debug::LogError(
+            fmt::format("The item \"{}\" of shelf {} has no ItemToCarry", ItemPath(itemType), GetObject().Path()));
         itemAsset = {};
     }
 }
 
 bool StorageShelf::TryGiveBoxes(ItemsHolderBase& receiver) {
     const bool started = ItemsHolderBase::TryGiveBoxes(receiver);
-    const bool remembered = std::ranges::any_of(possibleTargetsForItems,
-                                                [&](const auto& target) { return target.Get() == &receiver; });
+    const bool remembered =
+        std::ranges::any_of(possibleTargetsForItems, [&](const auto& target) { return target.Get() == &receiver; });
     if (currentItems.empty() && remembered && currentTime < 0) currentTime = transferData.LongDelayBetweenItemsAdd();
     return started;
 }

@@ -90,7 +90,8 @@ void Supplier::RemoveTarget(const SupplyManager::Need& targetInfo) { std::erase(
 int Supplier::HeldOf(TransferableItemType type) const {
     if (!holder) return 0;
     const auto& items = holder->CurrentItems();
-    return static_cast<int>(std::ranges::count_if(items, [&](const auto& item) { return item && item->ItemType == type; }));
+    return static_cast<int>(
+        std::ranges::count_if(items, [&](const auto& item) { return item && item->ItemType == type; }));
 }
 
 int Supplier::RequiredItemsCount() const {
@@ -142,7 +143,8 @@ void Supplier::ThinkGiving() {
     }
     const auto wanted = std::ranges::find_if(targetsToSupply, [&](const SupplyManager::Need& need) {
         const auto left = NeedOf(*need);
-        return std::ranges::any_of(left, [&](const auto& entry) { return entry.second >= 1 && HeldOf(entry.first) > 0; });
+        return std::ranges::any_of(left,
+                                   [&](const auto& entry) { return entry.second >= 1 && HeldOf(entry.first) > 0; });
     });
     if (wanted == targetsToSupply.end()) {
         SetState(holder->CurrentBoxesCount() >= maxItems ? ProcessState::Throwing : ProcessState::GoToCollectPoint);
@@ -232,8 +234,8 @@ void Supplier::CollectNext() {
             targetShelf = *shelf;
             break;
         }
-        Debug::LogError(fmt::format("The storage of supplier {} has no shelf of {}", GetObject().Path(),
-                                    engine::EnumName(type)));
+        Debug::LogError(
+            fmt::format("The storage of supplier {} has no shelf of {}", GetObject().Path(), engine::EnumName(type)));
         targetItems.erase(type);
         collectOrder.erase(collectOrder.begin());
     }

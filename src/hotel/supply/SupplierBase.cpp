@@ -32,6 +32,4 @@ void SupplierBase::MoveOldRecord(GameData& data) const {
     }
 }
 
-std::string SupplierBase::PrefsId() const {
-    return fmt::format("{}{}", Id(), static_cast<int>(supplyItemType));
-}
+std::string SupplierBase::PrefsId() const { return fmt::format("{}{}", Id(), static_cast<int>(supplyItemType)); }

@@ -55,7 +55,8 @@ void SupplyManager::Open(ItemsHolderBase& holder, int itemsToFill) {
 void SupplyManager::Close(ItemsHolderBase& holder) {
     std::vector<Need>* needs = itemsToSupply.Find(holder.ItemType());
     if (!needs) return;
-    const auto found = std::ranges::find_if(*needs, [&](const Need& need) { return need->supplyItem.Get() == &holder; });
+    const auto found =
+        std::ranges::find_if(*needs, [&](const Need& need) { return need->supplyItem.Get() == &holder; });
     if (found == needs->end()) return;
     const Need need = *found;
     needs->erase(found);

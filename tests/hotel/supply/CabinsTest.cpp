@@ -39,9 +39,10 @@ TEST_F(CabinsTest, BuyingTheRoomPutsEveryCabinOutOfPaperAndGuestsQueueUntilItCom
     Open({});
     ToiletController& toilets = Toilets();
     EXPECT_FALSE(toilets.CanSendCustomer());
-    StandAt(*sandbox.Spawn("SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestZonePlayer: {}\nat: [0, 0, -30]")
-                 .Get<TestZonePlayer>(),
-            toilets.Upgrader()->ActiveZone()->Position());
+    StandAt(
+        *sandbox.Spawn("SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestZonePlayer: {}\nat: [0, 0, -30]")
+             .Get<TestZonePlayer>(),
+        toilets.Upgrader()->ActiveZone()->Position());
     ASSERT_TRUE(sandbox.RunUntil([&] { return toilets.Upgrader()->Level() == 1; }, 5));
     EXPECT_EQ(Cabin(0).CurrentState(), BaseCabin::State::OutOfResource);
     EXPECT_EQ(Cabin(1).CurrentState(), BaseCabin::State::OutOfResource);
@@ -59,7 +60,8 @@ TEST_F(CabinsTest, ARestockWhileTheLastGuestWalksOutIsKept) {
     Open();
     BaseCabin& cabin = Cabin(0);
     SendGuest();
-    ASSERT_TRUE(sandbox.RunUntil([&] { return cabin.CurrentState() == BaseCabin::State::Empty && cabin.UsesLeft() == 1; }, 4));
+    ASSERT_TRUE(
+        sandbox.RunUntil([&] { return cabin.CurrentState() == BaseCabin::State::Empty && cabin.UsesLeft() == 1; }, 4));
     SendGuest();
     ASSERT_TRUE(sandbox.RunUntil([&] { return cabin.CurrentState() == BaseCabin::State::OutOfResource; }, 4));
     // The guest is still on its way out when the roll arrives.

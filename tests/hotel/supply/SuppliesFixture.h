@@ -6,11 +6,11 @@
 
 #include "characters/guests/Customer.h"
 #include "characters/guests/CustomersController.h"
+#include "characters/guests/GuestsFixture.h"
 #include "characters/items/CharacterItemsHolder.h"
 #include "characters/items/ItemToCarry.h"
 #include "characters/items/ItemsHoldersInteractionHandler.h"
 #include "core/storage/PreferenceStore.h"
-#include "characters/guests/GuestsFixture.h"
 #include "hotel/cabins/ToiletCabin.h"
 #include "hotel/cabins/ToiletController.h"
 #include "hotel/rooms/RoomsFixture.h"
@@ -55,12 +55,17 @@ remoteData:
     toiletUseReward: 10
     customerInToiletDuration: 2
     customersPerToiletPaperPack: 2
+    vendingUseReward: 15
+    vendingUseDuration: 1
+    customersToEmptyVending: 1
     upgradeEventsRewardInfo: [{upgradeType: Toilet, level: 1, starsReward: 5}]
     supplierUpgradeData: [{movementSpeed: 6, capacity: 2}, {movementSpeed: 7, capacity: 3}]
     roomUnlockData:
       - {Id: Zone_T, costs: [0]}
       - {Id: Zone_T.Toilet, costs: [10]}
       - {Id: Storage.Supplier, costs: [50, 100]}
+      - {Id: Zone_V, costs: [0]}
+      - {Id: Zone_V.Wending, costs: [20]}
   - Id: Hotel_2
 ingameOfferData:
   ingameOfferInfoByHotel: [{id: Hotel_1}, {id: Hotel_2}]
@@ -88,8 +93,9 @@ children:
   Storage: {use: places/garden/StorageRoom, at: [12, 0, 0]}
 )";
     static inline const Sandbox::Files kFiles = {
-        {"templates/Test/Guest.yaml", "use: people/guests/Gent\nCustomer: {movement: ., anim: .}\n"
-                                      "CustomerAnimator: {animator: Model}\nFakeMovement: {}\n"},
+        {"templates/Test/Guest.yaml",
+         "use: people/guests/Gent\nCustomer: {movement: ., anim: .}\n"
+         "CustomerAnimator: {animator: Model}\nFakeMovement: {}\n"},
         // The host's stack, as the player's template carries it.
         {"templates/Test/Carrier.yaml", R"(
 BoxCollider: {size: [1, 1, 1], center: [0, 1.2, 0], blocking: false}
@@ -200,8 +206,8 @@ private:
         if (const auto* supply = record.As<OnSupplyItemStateChanged>()) {
             heard.push_back(fmt::format("supply {}", supply->itemState == State::Empty ? "empty" : "full"));
         } else if (const auto* zone = record.As<ZoneStateEvent>()) {
-            heard.push_back(fmt::format("zone {}{}", zone->isAlertActive ? "alert" : "served",
-                                        zone->player ? " by player" : ""));
+            heard.push_back(
+                fmt::format("zone {}{}", zone->isAlertActive ? "alert" : "served", zone->player ? " by player" : ""));
         }
     }
 };
