@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "characters/items/CharacterCarryHandler.h"
+#include "characters/items/CharacterItemsHolder.h"
+#include "characters/items/ItemsHoldersInteractionHandler.h"
+#include "characters/items/TargetAmountHolder.h"
 #include "characters/money/StackOfMoney.h"
 #include "core/data/GameData.h"
 #include "core/money/Cost.h"
@@ -12,10 +16,13 @@
 #include "core/session/GameSession.h"
 #include "engine/Engine.h"
 #include "hotel/Hotel.h"
+#include "hotel/cabins/BaseCabin.h"
 #include "hotel/parts/IRooms.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
 #include "hotel/rooms/CleaningZone.h"
+#include "hotel/storage/StorageShelf.h"
+#include "hotel/supply/Supplier.h"
 #include "playtest/Playtest.h"
 #include "progression/unlock/UnlockZone.h"
 
@@ -28,6 +35,7 @@ constexpr float kPileWorthWalking = 60;
 constexpr float kServeSeconds = 8;
 constexpr float kPadSeconds = 20;
 constexpr float kCleanSeconds = 6;
+constexpr float kRestockSeconds = 6;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 
@@ -49,6 +57,9 @@ struct Look {
     engine::Ref<StackOfMoney> pile;
     /// A dirt spot that waits for the player, nearest first.
     engine::Ref<CleaningZone> dirt;
+    /// A cabin out of stock that no supplier looks after, and the shelf of what it needs.
+    engine::Ref<BaseCabin> emptyCabin;
+    engine::Ref<StorageShelf> shelf;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
@@ -60,6 +71,7 @@ struct Look {
         look.reception = look.hotel->GetReception();
         look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
         look.dirt = NearestDirt(*look.hotel);
+        look.FindRestock();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
@@ -87,6 +99,20 @@ struct Look {
         return nearest;
     }
 
+    void FindRestock() {
+        if (hotel->InChildren<Supplier>()) return;
+        for (const engine::Ref<BaseCabin>& cabin : hotel->AllInChildren<BaseCabin>()) {
+            if (cabin->CurrentState() != BaseCabin::State::OutOfResource || !cabin->ResourceHolder()) continue;
+            const TransferableItemType type = cabin->ResourceHolder()->ItemType();
+            for (const engine::Ref<StorageShelf>& source : hotel->AllInChildren<StorageShelf>()) {
+                if (source->ItemType() != type || !source->InteractionHandler()) continue;
+                emptyCabin = cabin;
+                shelf = source;
+                return;
+            }
+        }
+    }
+
     bool GuestWaits() const {
         if (!reception || !reception->IsCustomerAtReception()) return false;
         const engine::Ref<IRooms> rooms = hotel->Rooms();
@@ -108,6 +134,8 @@ public:
                 Serve(game, look, result);
             } else if (look.dirt) {
                 Clean(game, look.dirt);
+            } else if (look.emptyCabin) {
+                Restock(game, look);
             } else if (look.pad && Dollars() >= look.padPrice) {
                 if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
@@ -144,6 +172,22 @@ private:
             return;
         }
         (void)game.RunUntil([&] { return !spot || spot->CurrentState() != FurnitureState::Dirty; }, kCleanSeconds);
+    }
+
+    /// Fetches an item from the shelf and brings it to the cabin that ran out.
+    static void Restock(Playtest& game, const Look& look) {
+        const engine::Ref<CharacterCarryHandler> carry =
+            look.hotel->PlayerObject() ? look.hotel->PlayerObject()->InChildren<CharacterCarryHandler>() : nullptr;
+        const engine::Ref<CharacterItemsHolder> stack = carry ? carry->Holder() : nullptr;
+        if (!stack || !Walk(game, look.shelf->InteractionHandler()->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        (void)game.RunUntil([&] { return stack && stack->CurrentBoxesCount() > 0; }, kRestockSeconds);
+        const engine::Ref<BaseCabin> cabin = look.emptyCabin;
+        if (!cabin || !Walk(game, cabin->ResourceHolder()->InteractionHandler()->GetObject())) return;
+        (void)game.RunUntil([&] { return !cabin || cabin->CurrentState() != BaseCabin::State::OutOfResource; },
+                            kRestockSeconds);
     }
 
     /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.
