@@ -43,6 +43,8 @@ void Supplier::Initialize(int newLevel, float newSpeed, int maxItemsCount, engin
     if (movement) movement->Initialize(hotel.Get());
     if (holder) holder->Initialize(session.As<IItemsSession>());
     UpdateParameters(newLevel, newSpeed, maxItemsCount, false);
+    // Nothing is taken in passing: only a planned trip collects.
+    AcceptNothing();
     SetState(ProcessState::Waiting);
     MakeBubble();
 }
