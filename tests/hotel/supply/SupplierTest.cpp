@@ -59,7 +59,7 @@ TEST_F(SupplierTest, AStationFindsItsSupplierUnderTheOlderKeyAndMovesIt) {
     supplies.data->IsDirty = false;
     Open();
     SupplierBase& station = *hotel->InChildren<SupplierBase>(engine::Search::IncludeInactive);
-    EXPECT_EQ(station.PrefsId(), "Storage.Supplier3");
+    EXPECT_EQ(station.PrefsId(), "Supplier3");
     EXPECT_EQ(station.Data().level, 2);
     EXPECT_TRUE(supplies.data->IsDirty);
     ASSERT_NE(supplies.data->GetSupplierUnlockInfo(kStation), nullptr);

@@ -43,7 +43,7 @@ public:
 class SuppliesFixture : public HotelFixture {
 protected:
     static constexpr const char* kToilet = "Zone_T.Toilet";
-    static constexpr const char* kStation = "Storage.Supplier";
+    static constexpr const char* kStation = "Supplier";
     static constexpr const char* kAsset = R"(
 initializAmountOfMoney: [{Dollar: 0}]
 timeToWithdrawMoney: 1
@@ -63,7 +63,7 @@ remoteData:
     roomUnlockData:
       - {Id: Zone_T, costs: [0]}
       - {Id: Zone_T.Toilet, costs: [10]}
-      - {Id: Storage.Supplier, costs: [50, 100]}
+      - {Id: Supplier, costs: [50, 100]}
       - {Id: Zone_V, costs: [0]}
       - {Id: Zone_V.Wending, costs: [20]}
   - Id: Hotel_2
