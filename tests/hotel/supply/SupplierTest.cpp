@@ -69,3 +69,36 @@ TEST_F(SupplierTest, AStationFindsItsSupplierUnderTheOlderKeyAndMovesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SupplierTest, AHiredSupplierKeepsTheToiletsStockedThroughHalfAnHourOfGuests) {
+    Open();
+    HireSupplier();
+    ToiletController& toilets = Toilets();
+    constexpr float kMinutes = 30;
+    constexpr float kStep = 1;
+    float longestOut[2] = {0, 0};
+    float outFor[2] = {0, 0};
+    int sent = 0;
+    for (float t = 0; t < kMinutes * 60; t += kStep) {
+        if (toilets.CanSendCustomer()) {
+            SendGuest();
+            ++sent;
+        }
+        sandbox.Run(kStep);
+        for (int i = 0; i < 2; ++i) {
+            outFor[i] = Cabin(i).CurrentState() == BaseCabin::State::OutOfResource ? outFor[i] + kStep : 0;
+            longestOut[i] = std::max(longestOut[i], outFor[i]);
+        }
+    }
+    // Two cabins of 2 seconds a guest serve about one guest a second, less the rounds to the shelf.
+    EXPECT_GT(sent, 600);
+    EXPECT_LT(longestOut[0], 20);
+    EXPECT_LT(longestOut[1], 20);
+    sandbox.Run(10);
+    EXPECT_EQ(toilets.QueueLength(), 0) << "nobody is left waiting";
+    EXPECT_FLOAT_EQ(PreferenceStore::GetFloat("MoneyOn_Zone_T.Toilet_Hotel_1"), 10.0f * static_cast<float>(sent));
+}
+
+}  // namespace
