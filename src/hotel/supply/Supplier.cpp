@@ -61,15 +61,17 @@ void Supplier::MakeBubble() {
     if (camera) bubble->ShowStaffBubbles(GetObject(), camera->GetObject());
 }
 
-void Supplier::UpdateParameters(int newLevel, float newSpeed, int maxItemsCount, bool /*useVfx*/) {
+void Supplier::UpdateParameters(int newLevel, float newSpeed, int maxItemsCount, bool useVfx) {
     level = newLevel;
     speed = newSpeed;
     maxItems = maxItemsCount;
     if (movement) movement->UpdateSpeed(speed);
+    if (skinHandler) skinHandler->UpdateLevel(level, useVfx);
 }
 
 void Supplier::SetSpeedScaler(float scaler) {
     if (movement) movement->UpdateSpeed(speed * scaler);
+    if (skinHandler) skinHandler->SetWearingRollers(scaler > 1);
     if (const auto animator = movement ? movement->AnimatorHolder().As<SupplierAnimator>() : nullptr) {
         animator->SetRollersState(scaler > 1);
     }

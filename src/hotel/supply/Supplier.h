@@ -5,6 +5,7 @@
 #include "characters/items/CharacterItemsHolder.h"
 #include "characters/items/TransferableItemType.h"
 #include "characters/movement/AIMovement.h"
+#include "characters/staff/WorkerSkinHandler.h"
 #include "engine/Engine.h"
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
@@ -71,6 +72,7 @@ private:
 
     engine::Ref<AIMovement> movement;
     engine::Ref<CharacterItemsHolder> holder;
+    engine::Ref<WorkerSkinHandler> skinHandler;
 
     engine::OrderedMap<TransferableItemType, int> targetItems;
     std::vector<TransferableItemType> collectOrder;
@@ -91,5 +93,5 @@ private:
     engine::Ref<Bubble> bubble;
     bool isListening = false;
 
-    DESIGNER_FIELDS(movement, holder)
+    DESIGNER_FIELDS(movement, holder, skinHandler)
 };

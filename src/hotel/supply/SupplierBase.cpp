@@ -5,8 +5,9 @@
 #include "hotel/storage/StorageShelf.h"
 #include "hotel/storage/TrashBin.h"
 
-void SupplierBase::Initialize(engine::Ref<IHotelSession> session,
+void SupplierBase::Initialize(engine::Ref<IHotelSession> hotelSession,
                               const std::vector<engine::Ref<StorageShelf>>& storageShelves) {
+    session = hotelSession;
     GameData& data = session->Data();
     MoveOldRecord(data);
     const CleanerUnlockInfo* saved = data.GetSupplierUnlockInfo(Id());

@@ -8,7 +8,7 @@
 #include "core/storage/BaseObject.h"
 #include "engine/Engine.h"
 #include "hotel/storage/TrashBin.h"
-#include "progression/upgrades/BaseUpgrader.h"
+#include "progression/upgrades/staff/SupplierUpgrader.h"
 
 class IHotelSession;
 class StorageShelf;
@@ -17,37 +17,33 @@ class StorageShelf;
 /// and the upgrader that hires the supplier and levels it. The hire's level is kept under the station id.
 class SupplierBase : public BaseObject {
 public:
-    /// What the station hands its upgrader at load.
-    struct UpgradeData : BaseUpgrader::BaseUpgradeData {
-        /// Entry k - 1 applies at level k.
-        std::vector<float> speedByLevel;
-        std::vector<int> capacityByLevel;
-    };
-
     /// Called by the storage room for each station in it.
     void Initialize(engine::Ref<IHotelSession> session, const std::vector<engine::Ref<StorageShelf>>& shelves);
 
     engine::Ref<engine::Object> WaitPoint() const { return waitPoint; }
-    engine::Ref<BaseUpgrader> Upgrader() const { return upgrader; }
+    engine::Ref<SupplierUpgrader> Upgrader() const { return upgrader; }
     const std::vector<TransferableItemType>& SupplyItemTypes() const { return supplyItemsTypes; }
     engine::Ref<TrashBin> Bin() const { return bin; }
     const std::vector<engine::Ref<StorageShelf>>& Shelves() const { return shelves; }
     /// The key of the station's supplier record in older saves: the id and the number of its holder kind.
     std::string PrefsId() const;
     /// The data the upgrader was given; empty before Initialize.
-    const UpgradeData& Data() const { return upgradeData; }
+    const SupplierUpgrader::SupplierUpgradeData& Data() const { return upgradeData; }
+    /// The hotel's session, for the supplier; empty before Initialize.
+    engine::Ref<IHotelSession> Session() const { return session; }
 
 private:
     void MoveOldRecord(GameData& data) const;
 
     engine::Ref<engine::Object> waitPoint;
-    engine::Ref<BaseUpgrader> upgrader;
+    engine::Ref<SupplierUpgrader> upgrader;
     ItemsHolderType supplyItemType = ItemsHolderType::None;
     std::vector<TransferableItemType> supplyItemsTypes;
     engine::Ref<TrashBin> bin;
 
     std::vector<engine::Ref<StorageShelf>> shelves;
-    UpgradeData upgradeData;
+    SupplierUpgrader::SupplierUpgradeData upgradeData;
+    engine::Ref<IHotelSession> session;
 
     DESIGNER_FIELDS_WITH(BaseObject, waitPoint, upgrader, supplyItemType, supplyItemsTypes, bin)
 };

@@ -39,10 +39,7 @@ TEST_F(CabinsTest, BuyingTheRoomPutsEveryCabinOutOfPaperAndGuestsQueueUntilItCom
     Open({});
     ToiletController& toilets = Toilets();
     EXPECT_FALSE(toilets.CanSendCustomer());
-    StandAt(
-        *sandbox.Spawn("SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestZonePlayer: {}\nat: [0, 0, -30]")
-             .Get<TestZonePlayer>(),
-        toilets.Upgrader()->ActiveZone()->Position());
+    StandAt(ZonePlayer(), toilets.Upgrader()->ActiveZone()->Position());
     ASSERT_TRUE(sandbox.RunUntil([&] { return toilets.Upgrader()->Level() == 1; }, 5));
     EXPECT_EQ(Cabin(0).CurrentState(), BaseCabin::State::OutOfResource);
     EXPECT_EQ(Cabin(1).CurrentState(), BaseCabin::State::OutOfResource);

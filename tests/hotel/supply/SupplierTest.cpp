@@ -102,3 +102,26 @@ TEST_F(SupplierTest, AHiredSupplierKeepsTheToiletsStockedThroughHalfAnHourOfGues
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SupplierTest, AHiredSupplierComesBackAfterARestartAndRestocksWhatIsStillEmpty) {
+    Open();
+    Supplier& hired = HireSupplier();
+    EXPECT_EQ(hired.Level(), 1);
+    EXPECT_EQ(hired.MaxItems(), 2);
+    ASSERT_NE(supplies.data->GetSupplierUnlockInfo(kStation), nullptr);
+    EXPECT_EQ(supplies.data->GetSupplierUnlockInfo(kStation)->level, 1);
+    Cabin(0).SetState(BaseCabin::State::OutOfResource);
+    hotel->GetObject().SetActive(false);
+    hotel->GetObject().Destroy();
+    sandbox.RunFrames(1);
+
+    Open();
+    const engine::Ref<SupplierUpgrader> upgrader = Station().Upgrader();
+    EXPECT_EQ(upgrader->Level(), 1);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return static_cast<bool>(upgrader->Sup()); }, 2));
+    ASSERT_TRUE(sandbox.RunUntil([&] { return Cabin(0).CurrentState() == BaseCabin::State::Empty; }, 30));
+}
+
+}  // namespace

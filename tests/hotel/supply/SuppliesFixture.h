@@ -22,6 +22,7 @@
 #include "hotel/supply/Supplier.h"
 #include "hotel/supply/SupplierBase.h"
 #include "hotel/supply/SupplyManager.h"
+#include "progression/upgrades/staff/SupplierUpgrader.h"
 
 /// A hotel session with people and carried items in it.
 class SuppliesSession : public HotelTestSession, public ICustomersSession, public IItemsSession {
@@ -58,7 +59,7 @@ remoteData:
     vendingUseReward: 15
     vendingUseDuration: 1
     customersToEmptyVending: 1
-    upgradeEventsRewardInfo: [{upgradeType: Toilet, level: 1, starsReward: 5}]
+    upgradeEventsRewardInfo: [{upgradeType: Toilet, level: 1, starsReward: 5}, {upgradeType: Supplier, level: 1, starsReward: 3}]
     supplierUpgradeData: [{movementSpeed: 6, capacity: 2}, {movementSpeed: 7, capacity: 3}]
     roomUnlockData:
       - {Id: Zone_T, costs: [0]}
@@ -169,17 +170,26 @@ children:
         return holder.InteractionHandler() ? holder.InteractionHandler()->Position() : holder.Position();
     }
 
-    /// The station's supplier, hired as its upgrader hires it.
+    SupplierBase& Station() { return *hotel->InChildren<SupplierBase>(engine::Search::IncludeInactive); }
+    /// The player pays the station's pad for the supplier's hire.
     Supplier& HireSupplier() {
-        SupplierBase& station = *hotel->InChildren<SupplierBase>(engine::Search::IncludeInactive);
-        const SupplierBase::UpgradeData& data = station.Data();
-        Supplier& supplier = engine::Template("Supplier")
-                                 .Instantiate<Supplier>({.parent = station.WaitPoint().Get(),
-                                                         .position = station.WaitPoint()->Position()});
-        supplier.Initialize(1, data.speedByLevel[0], data.capacityByLevel[0], station.WaitPoint(), supplies,
-                            station.Shelves(), station.SupplyItemTypes(), station.Bin());
-        supplies.events.Emit(BuySupplierEvent(supplier, station.SupplyItemTypes()));
-        return supplier;
+        const engine::Ref<SupplierUpgrader> upgrader = Station().Upgrader();
+        supplies.data->wallet->SetValue(Currency::Dollar, upgrader->NextUpgradeCost()->MaxValue());
+        TestZonePlayer& player = ZonePlayer();
+        StandAt(player, upgrader->ActiveZone()->Position());
+        EXPECT_TRUE(sandbox.RunUntil([&] { return static_cast<bool>(upgrader->Sup()); }, 5));
+        StandAt(player, {0, 0, -40});
+        return *upgrader->Sup();
+    }
+    TestZonePlayer& ZonePlayer() {
+        if (!zonePlayer) {
+            zonePlayer = &*sandbox
+                               .Spawn(
+                                   "SphereCollider: {radius: 0.3}\nInteractionWithZone: {}\nTestZonePlayer: {}\n"
+                                   "at: [0, 0, -40]")
+                               .Get<TestZonePlayer>();
+        }
+        return *zonePlayer;
     }
 
     static std::string SavedState(int index) {
@@ -198,6 +208,7 @@ children:
     std::optional<RoomsProgress> progress;
     Hotel* hotel = nullptr;
     CharacterItemsHolder* carrier = nullptr;
+    TestZonePlayer* zonePlayer = nullptr;
     std::vector<std::string> heard;
 
 private:
