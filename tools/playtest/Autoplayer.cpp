@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "characters/items/CharacterCarryHandler.h"
+#include "characters/items/CharacterItemsHolder.h"
+#include "characters/items/ItemsHoldersInteractionHandler.h"
+#include "characters/items/TargetAmountHolder.h"
 #include "characters/money/StackOfMoney.h"
 #include "core/data/GameData.h"
 #include "core/money/Cost.h"
@@ -12,10 +16,13 @@
 #include "core/session/GameSession.h"
 #include "engine/Engine.h"
 #include "hotel/Hotel.h"
+#include "hotel/cabins/BaseCabin.h"
 #include "hotel/parts/IRooms.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
 #include "hotel/rooms/CleaningZone.h"
+#include "hotel/storage/StorageShelf.h"
+#include "hotel/supply/Supplier.h"
 #include "hotel/venues/SimpleQueueRoomController.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
 #include "playtest/Playtest.h"
@@ -30,6 +37,7 @@ constexpr float kPileWorthWalking = 60;
 constexpr float kServeSeconds = 8;
 constexpr float kPadSeconds = 20;
 constexpr float kCleanSeconds = 6;
+constexpr float kRestockSeconds = 6;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 
@@ -54,6 +62,9 @@ struct Look {
     engine::Ref<CleaningZone> dirt;
     /// A venue whose client waits with no attendant to serve it.
     engine::Ref<SimpleQueueRoomController> waitingVenue;
+    /// A cabin out of stock that no supplier looks after, and the shelf of what it needs.
+    engine::Ref<BaseCabin> emptyCabin;
+    engine::Ref<StorageShelf> shelf;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
@@ -71,6 +82,7 @@ struct Look {
             const engine::Ref<StackOfMoney> venuePile = venue->GetObject().InChildren<StackOfMoney>();
             if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
         }
+        look.FindRestock();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
@@ -98,6 +110,20 @@ struct Look {
         return nearest;
     }
 
+    void FindRestock() {
+        if (hotel->InChildren<Supplier>()) return;
+        for (const engine::Ref<BaseCabin>& cabin : hotel->AllInChildren<BaseCabin>()) {
+            if (cabin->CurrentState() != BaseCabin::State::OutOfResource || !cabin->ResourceHolder()) continue;
+            const TransferableItemType type = cabin->ResourceHolder()->ItemType();
+            for (const engine::Ref<StorageShelf>& source : hotel->AllInChildren<StorageShelf>()) {
+                if (source->ItemType() != type || !source->InteractionHandler()) continue;
+                emptyCabin = cabin;
+                shelf = source;
+                return;
+            }
+        }
+    }
+
     bool GuestWaits() const {
         if (!reception || !reception->IsCustomerAtReception()) return false;
         const engine::Ref<IRooms> rooms = hotel->Rooms();
@@ -121,6 +147,8 @@ public:
                 Clean(game, look.dirt);
             } else if (look.waitingVenue) {
                 ServeVenue(game, *look.waitingVenue, result);
+            } else if (look.emptyCabin) {
+                Restock(game, look);
             } else if (look.pad && Dollars() >= look.padPrice) {
                 if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
@@ -169,6 +197,22 @@ private:
         const double start = engine::Time::Now();
         (void)game.RunUntil([&] { return !served || !served->IsClientWaiting(); }, kServeSeconds);
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
+    }
+
+    /// Fetches an item from the shelf and brings it to the cabin that ran out.
+    static void Restock(Playtest& game, const Look& look) {
+        const engine::Ref<CharacterCarryHandler> carry =
+            look.hotel->PlayerObject() ? look.hotel->PlayerObject()->InChildren<CharacterCarryHandler>() : nullptr;
+        const engine::Ref<CharacterItemsHolder> stack = carry ? carry->Holder() : nullptr;
+        if (!stack || !Walk(game, look.shelf->InteractionHandler()->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        (void)game.RunUntil([&] { return stack && stack->CurrentBoxesCount() > 0; }, kRestockSeconds);
+        const engine::Ref<BaseCabin> cabin = look.emptyCabin;
+        if (!cabin || !Walk(game, cabin->ResourceHolder()->InteractionHandler()->GetObject())) return;
+        (void)game.RunUntil([&] { return !cabin || cabin->CurrentState() != BaseCabin::State::OutOfResource; },
+                            kRestockSeconds);
     }
 
     /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.

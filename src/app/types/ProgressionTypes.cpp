@@ -24,11 +24,12 @@
 #include "progression/upgrades/UpgradeUnlockVisualHandler.h"
 #include "progression/upgrades/staff/CleanerUpgrader.h"
 #include "progression/upgrades/staff/ReceptionUpgrader.h"
+#include "progression/upgrades/staff/SupplierUpgrader.h"
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
     types.Add<DailyMissionController, DailyMission, DailyMissionItem>();
     types.Add<UpgradeUnlockVisualHandler>();
-    types.Add<CleanerUpgrader, ReceptionUpgrader>();
+    types.Add<CleanerUpgrader, ReceptionUpgrader, SupplierUpgrader>();
     types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler, RoomUpgrader>();
     types.Add<SimpleUpgrader, ParkerUpgrader>();
     types.Add<Customizator, PropsSkinSwitcher, ShopItem>();

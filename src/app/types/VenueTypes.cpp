@@ -1,6 +1,18 @@
 #include "app/types/Types.h"
+#include "characters/items/ItemsHoldersInteractionHandler.h"
 #include "engine/assets/TypeRegistry.h"
+#include "hotel/cabins/ToiletCabin.h"
+#include "hotel/cabins/ToiletController.h"
+#include "hotel/cabins/VendingCabin.h"
+#include "hotel/cabins/VendingController.h"
 #include "hotel/money/IMoneyPile.h"
+#include "hotel/storage/StorageRoom.h"
+#include "hotel/storage/StorageShelf.h"
+#include "hotel/storage/TrashBin.h"
+#include "hotel/supply/Supplier.h"
+#include "hotel/supply/SupplierAnimator.h"
+#include "hotel/supply/SupplierBase.h"
+#include "hotel/supply/SupplyManager.h"
 #include "hotel/venues/BarController.h"
 #include "hotel/venues/Elevator.h"
 #include "hotel/venues/Parker.h"
@@ -13,4 +25,6 @@
 
 void AddVenueTypes(engine::TypeRegistry& types) {
     types.Add<Parking, BarController, PointsFollower, ParkerBase, Parker, Elevator>();
+    types.Add<ToiletCabin, VendingCabin, ToiletController, VendingController>();
+    types.Add<StorageRoom, StorageShelf, TrashBin, SupplyManager, SupplierBase, Supplier, SupplierAnimator>();
 }
