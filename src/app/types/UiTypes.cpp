@@ -4,6 +4,9 @@
 #include "ui/hud/HudScreen.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/map/MapButton.h"
+#include "ui/map/MapLocationSlot.h"
+#include "ui/map/MapPopup.h"
 #include "ui/popups/ClosedZonePopup.h"
 #include "ui/popups/OfflineRewardPopup.h"
 #include "ui/popups/PopupOptionCell.h"
@@ -22,4 +25,5 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<ZonePopupsPort>();
     types.Add<HudScreen, MoneyCounter, StarsBar>();
     types.Add<StarsPopup, NewItemSlot>();
+    types.Add<MapButton, MapPopup, MapLocationSlot>();
 }
