@@ -46,8 +46,8 @@ void MapLocationSlot::OnFrame() {
 }
 
 void MapLocationSlot::Initialize(engine::Ref<GameSession> gameSession, const engine::SpriteAsset& hotelIcon,
-                                 LocalizationKeys name, ChosenAction chosen, bool isActive, HotelId id,
-                                 bool isUnlocked, IncomeFunc incomeFunc, int level, ItemChangedAction itemChanged) {
+                                 LocalizationKeys name, ChosenAction chosen, bool isActive, HotelId id, bool isUnlocked,
+                                 IncomeFunc incomeFunc, int level, ItemChangedAction itemChanged) {
     for (const engine::Ref<LocalizedText>& text : names) {
         if (text) text->SetValue(name);
     }
@@ -110,7 +110,9 @@ void MapLocationSlot::Button_OnClick(SimpleButton& /*button*/) {
 }
 
 void MapLocationSlot::RwButton_OnTryWatch() {
-    if (session) session->Events().Emit(AnalyticsRewardOfferEvent(std::string(kOfferType), RewardOfferState::OfferClick, Income()));
+    if (session)
+        session->Events().Emit(
+            AnalyticsRewardOfferEvent(std::string(kOfferType), RewardOfferState::OfferClick, Income()));
 }
 
 void MapLocationSlot::RwButton_OnClick(SimpleButton& /*button*/) {
@@ -119,8 +121,9 @@ void MapLocationSlot::RwButton_OnClick(SimpleButton& /*button*/) {
     const float income = Income();
     const Price price(Currency::Dollar, income);
     const float before = session->SessionWallet().GetValue(Currency::Dollar);
-    session->Events().Emit(CurrencyChangeEvent(IdWords::Lower(engine::EnumName(MoneySourceTarget::Hotel_Income_Collect)),
-                                               income, before, Currency::Dollar, 0));
+    session->Events().Emit(
+        CurrencyChangeEvent(IdWords::Lower(engine::EnumName(MoneySourceTarget::Hotel_Income_Collect)), income, before,
+                            Currency::Dollar, 0));
     session->Events().Emit(AnalyticsRewardOfferEvent(std::string(kOfferType), RewardOfferState::OfferGet, income));
     session->CollectMoney(price);
     session->Data().ResetHotelSavedMoney(hotelId);
