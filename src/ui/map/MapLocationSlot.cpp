@@ -64,7 +64,7 @@ void MapLocationSlot::Initialize(engine::Ref<GameSession> gameSession, const eng
     isCurrent = isActive;
     isOpen = isUnlocked;
     for (const engine::Ref<LocalizedText>& text : hotelLeveltexts) {
-        if (text) text->SetValue(std::to_string(level + 1));
+        if (text) text->SetValue(LocalizedText::IntParams{level + 1});
     }
     Show(activeRoot, false);
     Show(unlockedRoot, false);

@@ -37,6 +37,8 @@ void MapPopup::Initialize(const PopupData& data) {
     if (slot && slotsRoot) {
         for (const HotelLocationInfo& info : mapData.data) {
             auto& card = slot.Instantiate<MapLocationSlot>({.parent = slotsRoot.Get()});
+            // named by its hotel, for whoever looks for it
+            card.GetObject().SetName(std::string(engine::EnumName(info.id)));
             const bool unlocked = mapData.unlockedFunc && mapData.unlockedFunc(info.id);
             card.Initialize(
                 mapData.session, info.icon, info.description,

@@ -19,6 +19,8 @@ class MapTest : public LevelUpFixture {
 protected:
     static constexpr HotelId kAway = HotelId::Hotel_2;
 
+    explicit MapTest(const Sandbox::Files& files = {}) : LevelUpFixture(files) {}
+
     void SetUp() override {
         Launch();
         Data().UnlockHotel(kAway);
@@ -26,13 +28,21 @@ protected:
         Switch("Hotel_1");
         WaitForHud();
         Listen();
-        HotelData& away = *Data().savedGameData->FindHotel(kAway);
-        away.unlockConcierge = {ConciergeId::Reception_1};
-        away.UpgradeRoom("Zone_1.Room_01", 1, 0);
-        // far more than the cap's worth, so that a few seconds more or less change nothing
-        away.TimeHotelWasLeft = DateText::ToJson(engine::Time::UtcNow() - std::chrono::hours(24));
+        LeaveEarning(kAway);
         BaseObject::SetStoredMoney("Lobby.Reception", "Hotel_2", 100);
         HotelsController::SetGameSavedTime(engine::Time::UtcNow());
+    }
+    /// A receptionist and a rented room, left far more than the cap's worth ago, so that a few seconds more or less
+    /// change nothing.
+    void LeaveEarning(HotelId hotel) {
+        HotelData& away = *Data().savedGameData->FindHotel(hotel);
+        away.unlockConcierge = {ConciergeId::Reception_1};
+        away.UpgradeRoom("Zone_1.Room_01", 1, 0);
+        away.TimeHotelWasLeft = DateText::ToJson(engine::Time::UtcNow() - std::chrono::hours(24));
+    }
+    void Collect(HotelId hotel) {
+        Tap(*Card(hotel).Find(kCollect));
+        sandbox.Run(kVideo);
     }
 
     MapButton& Button() const { return *HudObject().Find(kMapButton)->Get<MapButton>(); }
@@ -72,9 +82,9 @@ TEST_F(MapTest, AHotelLeftBehindEarnsUpToItsCapAndItsCardCollectsItForAVideo) {
     EXPECT_EQ(Card(kAway).Find("Body/Name")->Get<engine::Label>()->Text(), "Seaside Hotel");
     EXPECT_TRUE(Map()->Slots()[1]->IsBouncing());  // at the notification limit
 
+    EXPECT_EQ(Card(kAway).Find("Body/Level")->Get<engine::Label>()->Text(), "Level 1");
     const float before = Dollars();
-    Tap(*Card(kAway).Find(kCollect));
-    sandbox.Run(kVideo);
+    Collect(kAway);
     EXPECT_FLOAT_EQ(Dollars(), before + 3000);
     EXPECT_THAT(paid, testing::Contains(testing::Pair("hotel_income_collect", 3000.0f)));
     // the hotel's places are empty and its clock starts again: nothing is paid twice
@@ -113,11 +123,44 @@ TEST_F(MapTest, ChoosingAnOpenHotelClosesTheMapAndGoesThereWithWhatItEarned) {
     EXPECT_EQ(Calls("OpenAd", "extra_win"), 1);
 }
 
+TEST_F(MapTest, WithTwoHotelsAtTheLimitTheFirstIsNotifiedAndItsCollectMovesTheNotificationToTheOther) {
+    Data().UnlockHotel(HotelId::Hotel_3);
+    LeaveEarning(HotelId::Hotel_3);
+    sandbox.Run(3.5f);
+    EXPECT_EQ(Button().LastNotifier(), kAway);
+    OpenMap();
+    Collect(kAway);
+    EXPECT_TRUE(Button().IsNotificationShown());
+    EXPECT_EQ(Button().LastNotifier(), HotelId::Hotel_3);
+    EXPECT_TRUE(Map()->Slots()[2]->IsBouncing());
+}
+
 TEST_F(MapTest, ThePlayerWhoNeverLeftTheFirstHotelHasNoMapButton) {
     PreferenceStore::SetInt(HotelsController::kNewHotelVisitedKey, 0);
     Switch("Hotel_1");
     WaitForHud();
     EXPECT_FALSE(HudObject().Find(kMapButton)->IsActiveSelf());
+}
+
+class OppoMapTest : public MapTest {
+protected:
+    OppoMapTest()
+        : MapTest({{"publisher.json", R"({"appKey": "qbnvrwo", "channel": "oppo", "supportsExit": true,
+            "values": {"PackageMode": "0", "Privacy": "1", "UserAgree": "1", "GameSplash": ""},
+            "video": {"result": "success", "seconds": 3}})"}}) {}
+};
+
+TEST_F(OppoMapTest, TheCarriersInterstitialComesHalfASecondAfterTheMapOpensAndNoneOnAChoice) {
+    sandbox.Run(1);
+    Tap(*HudObject().Find(kMapButton));
+    ASSERT_TRUE(Map());
+    sandbox.Run(0.3f);
+    EXPECT_EQ(Calls("OpenAd", "extra_win"), 0);
+    sandbox.Run(0.4f);
+    EXPECT_EQ(Calls("OpenAd", "extra_win"), 1);
+    Tap(*Card(kAway).Find("Body/Picture"));
+    ASSERT_TRUE(RunUntilHotel("Hotel_2"));
+    EXPECT_EQ(Calls("OpenAd", "extra_win"), 1);
 }
 
 }  // namespace
