@@ -135,6 +135,21 @@ TEST_F(MapTest, WithTwoHotelsAtTheLimitTheFirstIsNotifiedAndItsCollectMovesTheNo
     EXPECT_TRUE(Map()->Slots()[2]->IsBouncing());
 }
 
+TEST_F(MapTest, EveryCardShowsWholeInsideThePanelWithItsTextsReadable) {
+    OpenMap();
+    engine::Object& popup = Map()->GetObject();
+    const engine::Box panel = popup.Find("Panel")->Get<engine::UiRect>()->CanvasBox();
+    for (const auto& card : Map()->Slots()) {
+        const engine::Box box = card->GetObject().Get<engine::UiRect>()->CanvasBox();
+        EXPECT_TRUE(panel.Intersect(box) == box) << card->GetObject().Path();
+    }
+    for (const auto& label : popup.AllInChildren<engine::Label>()) {
+        if (!label->GetObject().IsActive()) continue;
+        EXPECT_TRUE(label->Lines().fits) << label->GetObject().Path() << ": " << label->Text();
+        EXPECT_GE(label->Lines().size, 15) << label->GetObject().Path();
+    }
+}
+
 TEST_F(MapTest, ThePlayerWhoNeverLeftTheFirstHotelHasNoMapButton) {
     PreferenceStore::SetInt(HotelsController::kNewHotelVisitedKey, 0);
     Switch("Hotel_1");
