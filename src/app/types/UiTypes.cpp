@@ -8,6 +8,9 @@
 #include "ui/hud/HudScreen.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/map/MapButton.h"
+#include "ui/map/MapLocationSlot.h"
+#include "ui/map/MapPopup.h"
 #include "ui/popups/ClosedZonePopup.h"
 #include "ui/popups/OfflineRewardPopup.h"
 #include "ui/popups/PopupOptionCell.h"
@@ -33,4 +36,5 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<CleanerUpgradePopup, ReceptionUpgradePopup, UpgradeRoomPopup>();
     types.Add<HireCleanerTab, HireConciergeTab, UpgradeCleanerTab, UpgradeConciergeTab>();
     types.Add<CustomizeHotelPopup, CustomizeRoomPopup, CustomizeTabContent, UseCustomizeButton>();
+    types.Add<MapButton, MapPopup, MapLocationSlot>();
 }

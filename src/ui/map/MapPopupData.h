@@ -18,4 +18,6 @@ struct MapPopupData : PopupBase::PopupData {
     std::function<void(HotelId)> onHotelChosen;
     std::function<bool(HotelId)> unlockedFunc;
     engine::Ref<GameSession> session;
+    /// Told (hotel, money left) after a card collected its hotel's income; may be empty.
+    std::function<void(HotelId, int)> onItemChangedEvent;
 };
