@@ -14,6 +14,9 @@
 #include "core/money/Cost.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
+#include "core/ui/PopupBase.h"
+#include "core/ui/PopupManager.h"
+#include "core/ui/UIController.h"
 #include "engine/Engine.h"
 #include "hotel/Hotel.h"
 #include "hotel/cabins/BaseCabin.h"
@@ -134,13 +137,15 @@ struct Look {
 
 class GameAutoplayer : public Autoplayer {
 public:
-    Result Play(Playtest& game, float seconds, bool /*videos*/) override {
+    Result Play(Playtest& game, float seconds, bool videos) override {
         Result result;
         const double end = engine::Time::Now() + seconds;
         while (engine::Time::Now() < end && !game.HasEnded()) {
             const Look look = Look::Take();
             if (!look.hotel) {
                 game.Wait(kIdleSeconds);
+            } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
+                Answer(game, *popup, videos);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
             } else if (look.dirt) {
@@ -176,6 +181,30 @@ private:
         const double start = engine::Time::Now();
         (void)game.RunUntil([&] { return !Look::Take().GuestWaits(); }, kServeSeconds);
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
+    }
+
+    /// The popup on top, if any is open.
+    static engine::Ref<PopupBase> OpenPopup() {
+        const engine::Ref<UIController> ui = UIController::Instance();
+        if (!ui) return nullptr;
+        const auto& open = ui->Popups().ActivePopups();
+        return open.empty() ? nullptr : open.back();
+    }
+
+    /// Takes the popup's plain answer, or its video when videos are watched: a design's first card, "No thanks",
+    /// the close button, whichever the popup shows first.
+    static void Answer(Playtest& game, PopupBase& popup, bool videos) {
+        const std::string path = popup.GetObject().Path();
+        std::vector<std::string> answers = {"Ok", "NoThanks", "Close"};
+        if (videos) answers.insert(answers.begin(), "Watch");
+        for (const std::string& answer : answers) {
+            if (!game.FindFirst(path + "/" + answer)) continue;
+            (void)game.Tap(path + "/" + answer);
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        // its buttons are still on their way in
+        game.Wait(kIdleSeconds);
     }
 
     /// Stands in the dirt spot until it is clean.
