@@ -1,10 +1,10 @@
 #include <optional>
 #include <string>
 
+#include "characters/money/StackOfMoney.h"
 #include "core/boot/HotelsController.h"
 #include "core/data/GameData.h"
 #include "core/services/ServiceLocator.h"
-#include "characters/money/StackOfMoney.h"
 #include "core/session/GameSession.h"
 #include "hotel/rooms/CleaningZone.h"
 #include "playtest/Playtest.h"
@@ -54,7 +54,8 @@ protected:
     static std::vector<engine::Ref<CleaningZone>> DirtIn(const std::string& room) {
         std::vector<engine::Ref<CleaningZone>> dirty;
         for (const auto& spot : engine::Scenes::FindAll<CleaningZone>()) {
-            if (spot->CurrentState() == FurnitureState::Dirty && spot->GetObject().Path().find(room) != std::string::npos)
+            if (spot->CurrentState() == FurnitureState::Dirty &&
+                spot->GetObject().Path().find(room) != std::string::npos)
                 dirty.push_back(spot);
         }
         return dirty;
@@ -122,6 +123,5 @@ TEST_F(MainRoadTest, ServeCollectCleanBuyTheSecondRoomAndFindItAllAfterARestart)
     // the bought room is rented again, and its pad now sells its next level
     EXPECT_FALSE(game.Find("Zone_1.Room_02/Bed").empty());
     EXPECT_TRUE(game.Find("Zone_1.Room_02/Locked").empty());
-    EXPECT_FALSE(game.Find("Zone_1/Ring").empty())
-        << "the dirty room shows its dirt spots";
+    EXPECT_FALSE(game.Find("Zone_1/Ring").empty()) << "the dirty room shows its dirt spots";
 }
