@@ -1,11 +1,10 @@
 // The garden hotel as it is shipped keeps the rules its code relies on: a breach of any of them strands a player
 // without an error, so each check names the object that breaks it.
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,9 +36,9 @@ constexpr std::size_t kPriceRows = 46;
 constexpr int kTopLevelStars = 240;
 constexpr int kStarsOfTheMix = 251;
 /// Words that give an id a meaning of its own.
-const std::vector<std::string> kMeaningfulWords = {"toilet",   "wending", "parking",   "parker",  "bar",
-                                                   "barman",   "restaurant", "waiter", "supplier", "swimmingpool",
-                                                   "pool",     "firezone", "lumberjack", "storage", "_ad"};
+const std::vector<std::string> kMeaningfulWords = {"toilet", "wending",    "parking",    "parker",   "bar",
+                                                   "barman", "restaurant", "waiter",     "supplier", "swimmingpool",
+                                                   "pool",   "firezone",   "lumberjack", "storage",  "_ad"};
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

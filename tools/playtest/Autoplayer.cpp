@@ -1,7 +1,10 @@
 #include "playtest/Autoplayer.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -30,6 +33,11 @@ constexpr float kPadSeconds = 20;
 constexpr float kCleanSeconds = 6;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
+/// How long a dirt spot or pad that could not be reached is left alone.
+constexpr double kUnreachableSeconds = 30;
+/// What the player taps to answer a popup that waits for an answer: the plain design of a room's next level, and
+/// no thanks to the doubled level-up reward.
+constexpr std::array kAnswers = {"SeveralOptionsPopup/Cells/*/Ok", "StarsPopup/NoThanks"};
 
 /// The money the player holds.
 float Dollars() {
@@ -53,16 +61,18 @@ struct Look {
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
 
-    static Look Take() {
+    /// `skip` leaves out what the player could not reach a moment ago.
+    static Look Take(const std::function<bool(const engine::Object&)>& skip = {}) {
         Look look;
         look.hotel = engine::Scenes::Find<Hotel>();
         if (!look.hotel || !look.hotel->WasInitialized()) return look;
         look.reception = look.hotel->GetReception();
         look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
-        look.dirt = NearestDirt(*look.hotel);
+        look.dirt = NearestDirt(*look.hotel, skip);
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
+            if (skip && skip(pad->GetObject())) continue;
             const float price = cost->MaxValue();
             if (price < look.padPrice) {
                 look.pad = pad;
@@ -72,12 +82,14 @@ struct Look {
         return look;
     }
 
-    static engine::Ref<CleaningZone> NearestDirt(const Hotel& hotel) {
+    static engine::Ref<CleaningZone> NearestDirt(const Hotel& hotel,
+                                                 const std::function<bool(const engine::Object&)>& skip) {
         const engine::Ref<engine::Object> player = hotel.PlayerObject();
         engine::Ref<CleaningZone> nearest;
         float best = std::numeric_limits<float>::infinity();
         for (const engine::Ref<CleaningZone>& spot : hotel.AllInChildren<CleaningZone>()) {
             if (spot->CurrentState() != FurnitureState::Dirty || !spot->GetObject().IsActive()) continue;
+            if (skip && skip(spot->GetObject())) continue;
             const float distance = player ? glm::distance(player->Position(), spot->Position()) : 0;
             if (distance < best) {
                 best = distance;
@@ -101,7 +113,8 @@ public:
         Result result;
         const double end = engine::Time::Now() + seconds;
         while (engine::Time::Now() < end && !game.HasEnded()) {
-            const Look look = Look::Take();
+            if (Answer(game)) continue;
+            const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
             if (!look.hotel) {
                 game.Wait(kIdleSeconds);
             } else if (look.GuestWaits()) {
@@ -121,8 +134,27 @@ public:
     }
 
 private:
-    static bool Walk(Playtest& game, const engine::Object& target) {
-        return static_cast<bool>(game.Walk(target.Path()));
+    /// Walks to the target; one that cannot be reached is left alone for a while.
+    bool Walk(Playtest& game, const engine::Object& target) {
+        const std::string path = target.Path();
+        if (game.Walk(path)) return true;
+        unreachable[path] = engine::Time::Now() + kUnreachableSeconds;
+        return false;
+    }
+    bool IsUnreachable(const engine::Object& object) const {
+        const auto found = unreachable.find(object.Path());
+        return found != unreachable.end() && engine::Time::Now() < found->second;
+    }
+
+    /// Answers the popup on show, if one waits for an answer; true when it tapped.
+    static bool Answer(Playtest& game) {
+        for (const char* answer : kAnswers) {
+            if (game.FindFirst(answer) && game.Tap(answer)) {
+                game.Wait(kIdleSeconds);
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Stands at the desks until the waiting guest has been sent to a room.
@@ -138,7 +170,7 @@ private:
     }
 
     /// Stands in the dirt spot until it is clean.
-    static void Clean(Playtest& game, const engine::Ref<CleaningZone>& spot) {
+    void Clean(Playtest& game, const engine::Ref<CleaningZone>& spot) {
         if (!Walk(game, spot->GetObject())) {
             game.Wait(kIdleSeconds);
             return;
@@ -161,6 +193,8 @@ private:
 
     /// Owns the autoplayer's handlers on the game's events.
     engine::Tracked listener;
+    /// Until when each target that could not be reached is left alone, by path.
+    std::map<std::string, double> unreachable;
 };
 
 }  // namespace
