@@ -119,10 +119,11 @@ public:
                 game.Wait(kIdleSeconds);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
+            } else if (look.pad && Dollars() >= look.padPrice) {
+                // paying takes a moment, and a bought room earns sooner than a cleaned one
+                if (Buy(game, look)) ++result.purchases;
             } else if (look.dirt) {
                 Clean(game, look.dirt);
-            } else if (look.pad && Dollars() >= look.padPrice) {
-                if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
                        (look.pad && Dollars() + look.PileValue() >= look.padPrice && look.PileValue() > 0)) {
                 Walk(game, look.pile->GetObject());
