@@ -78,8 +78,8 @@ TEST(GardenAreas, TheSecondAreaOpensAtHotelLevelTwoAndItsRoomsAreWalkedToAndBoug
     EXPECT_FALSE(game.Find("Zone_3/Locked/Site_1").empty());
     const playtest::Outcome walked = game.Walk("Zone_2.Room_03/Pad");
     ASSERT_TRUE(walked) << walked.error;
-    ASSERT_TRUE(game.RunUntil([] { return ServiceLocator<GameSession>::Get()->Data().IsUnlockedItem("Zone_2.Room_03"); },
-                              20));
+    ASSERT_TRUE(
+        game.RunUntil([] { return ServiceLocator<GameSession>::Get()->Data().IsUnlockedItem("Zone_2.Room_03"); }, 20));
 
     game.Wait(4);  // past an auto-save
     game.Restart();
