@@ -3,9 +3,14 @@
 #include "offers/NotificationWithTimer.h"
 #include "offers/OfferPopup.h"
 #include "offers/RewardedButton.h"
+#include "offers/rides/CharacterTransport.h"
+#include "offers/rides/TransportController.h"
+#include "offers/rides/TransportOffer.h"
+#include "offers/rides/TransportOfferPoint.h"
 
 void AddOfferTypes(engine::TypeRegistry& types) {
     types.Add<RewardedButton>();
     types.Add<OfferPopup>();
     types.Add<NotificationWithTimer>();
+    types.Add<TransportController, TransportOffer, DummyTransportOffer, TransportOfferPoint, CharacterTransport>();
 }

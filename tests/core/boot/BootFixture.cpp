@@ -22,9 +22,13 @@ children:
                        id);
 }
 
+/// The bare hotels where the test brings none of its own.
 Sandbox::Files WithHotels(Sandbox::Files files) {
-    files.emplace_back("scenes/Hotel_1.yaml", BareHotel("Hotel_1"));
-    files.emplace_back("scenes/Hotel_2.yaml", BareHotel("Hotel_2"));
+    for (std::string_view hotel : {"Hotel_1", "Hotel_2"}) {
+        const std::string path = fmt::format("scenes/{}.yaml", hotel);
+        if (std::ranges::none_of(files, [&](const auto& file) { return file.first == path; }))
+            files.emplace_back(path, BareHotel(hotel));
+    }
     return files;
 }
 
