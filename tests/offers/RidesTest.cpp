@@ -55,9 +55,7 @@ protected:
         Launch();
     }
 
-    TransportController& Rides() const {
-        return *Session().HotelObject()->InChildren<TransportController>();
-    }
+    TransportController& Rides() const { return *Session().HotelObject()->InChildren<TransportController>(); }
     PlayerCharacter& Player() const { return *Session().Hotel()->PlayerObject()->Get<PlayerCharacter>(); }
     TransportType Riding() const {
         const ICharacterTransport* ride = Player().Transport();
@@ -136,8 +134,8 @@ TEST_F(RidesTest, EveryRideOfThePoolComesBeforeOneComesAgain) {
     std::vector<TransportType> offered;
     engine::Ref<TransportOffer> last;
     while (offered.size() < 4) {
-        ASSERT_TRUE(sandbox.RunUntil([&] { return Rides().CurrentTransport() && Rides().CurrentTransport() != last; },
-                                     25));
+        ASSERT_TRUE(
+            sandbox.RunUntil([&] { return Rides().CurrentTransport() && Rides().CurrentTransport() != last; }, 25));
         last = Rides().CurrentTransport();
         offered.push_back(last->Type());
     }
@@ -154,13 +152,15 @@ TEST_F(RidesTest, EveryShippedRideHasItsPointItsSeatAndItsPose) {
         const TransportInfo* info = rides.GetTransportInfo(type);
         ASSERT_TRUE(info) << engine::EnumName(type);
         EXPECT_GT(info->speedIncreaseValue, 1) << engine::EnumName(type);
-        EXPECT_TRUE(info->iconSmall.Get() && info->iconBig.Get() && info->iconUnlockStars.Get()) << engine::EnumName(type);
+        EXPECT_TRUE(info->iconSmall.Get() && info->iconBig.Get() && info->iconUnlockStars.Get())
+            << engine::EnumName(type);
         auto& point = info->model.Instantiate<TransportOfferPoint>();
         EXPECT_TRUE(point.Zone()) << info->model.Address();
         auto& ride = info->ingameTransport.Instantiate<CharacterTransport>();
         EXPECT_TRUE(ride.NewCharAnimator().Get()) << info->ingameTransport.Address();
         const auto unlocks = [&](const IngameOfferInfo& hotel) {
-            return std::ranges::any_of(hotel.transportUnlock, [&](const auto& unlock) { return unlock.offerType == type; });
+            return std::ranges::any_of(hotel.transportUnlock,
+                                       [&](const auto& unlock) { return unlock.offerType == type; });
         };
         EXPECT_TRUE(std::ranges::any_of(Data().ingameOfferData.IngameOfferInfoByHotel(), unlocks))
             << engine::EnumName(type) << " is unlocked in no hotel";

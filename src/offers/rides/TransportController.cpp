@@ -55,8 +55,8 @@ void TransportController::Initialize(GameSession& gameSession) {
     if (offerSpawnCondition) {
         offerSpawnCondition->Initialize();
         if (!offerSpawnCondition->IsTrue()) {
-            offerSpawnCondition->OnConditionFullfiled.Add(this,
-                                                          &TransportController::OfferSpawnCondition_OnConditionFullfiled);
+            offerSpawnCondition->OnConditionFullfiled.Add(
+                this, &TransportController::OfferSpawnCondition_OnConditionFullfiled);
             permanentTransportController->Initialize(gameSession, *this, [this] { return IsTransportUsed(); });
             return;
         }
@@ -70,8 +70,8 @@ void TransportController::Initialize(GameSession& gameSession) {
 
 void TransportController::Deinitialize() {
     if (offerSpawnCondition) {
-        offerSpawnCondition->OnConditionFullfiled.Remove(this,
-                                                         &TransportController::OfferSpawnCondition_OnConditionFullfiled);
+        offerSpawnCondition->OnConditionFullfiled.Remove(
+            this, &TransportController::OfferSpawnCondition_OnConditionFullfiled);
         offerSpawnCondition->Deinitialize();
         offerSpawnCondition.reset();
     }
@@ -113,8 +113,7 @@ void TransportController::Hotel_OnInitialized() {
     if (::Hotel* hotel = session ? session->Hotel() : nullptr)
         hotel->OnInitialized.Remove(this, &TransportController::Hotel_OnInitialized);
     CheckSavedOffers();
-    if (session)
-        permanentTransportController->Initialize(*session, *this, [this] { return IsTransportUsed(); });
+    if (session) permanentTransportController->Initialize(*session, *this, [this] { return IsTransportUsed(); });
 }
 
 void TransportController::CheckSavedOffers() {

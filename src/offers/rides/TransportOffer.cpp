@@ -95,24 +95,27 @@ void TransportOffer::ShowOfferPopup() {
     if (!ui) return;
     isPopupShown = true;
     ui->Popups().Show(
-        PopupType::OfferPopup, engine::Guarded(this, [this](PopupBase& popup) {
-            if (OnOppo()) TimerManager::Instance().DelayInvoke(kOppoInterstitialDelay, ShowInterstitial);
-            OfferPopup::OfferPopupData offer;
-            offer.text = info->boosterText;
-            offer.rewardText = LocalizedText::GetLocalizedText(info->boosterOfferText);
-            offer.additionalRewardText =
-                fmt::format(fmt::runtime(info->rewardAmountFormat), (info->speedIncreaseValue - 1) * 100);
-            offer.rwType = OfferPopup::PopupRewardType::TextBackLong;
-            offer.placement = std::string(kPlacement);
-            offer.timeText = IntExtends::SecondsToMinutes(UseDuration(), true, false);
-            offer.sprite = info->iconBig;
-            offer.closeAction = engine::Guarded(this, [this](bool watched) { ClosePopup(watched); });
-            offer.events = &session->Events();
-            offer.rewardAmount = 0;
-            offer.isFirstFree = true;
-            offer.analyticsId = std::string(kAnalyticsId);
-            popup.Initialize(offer);
-        }),
+        PopupType::OfferPopup,
+        engine::Guarded(this,
+                        [this](PopupBase& popup) {
+                            if (OnOppo())
+                                TimerManager::Instance().DelayInvoke(kOppoInterstitialDelay, ShowInterstitial);
+                            OfferPopup::OfferPopupData offer;
+                            offer.text = info->boosterText;
+                            offer.rewardText = LocalizedText::GetLocalizedText(info->boosterOfferText);
+                            offer.additionalRewardText = fmt::format(fmt::runtime(info->rewardAmountFormat),
+                                                                     (info->speedIncreaseValue - 1) * 100);
+                            offer.rwType = OfferPopup::PopupRewardType::TextBackLong;
+                            offer.placement = std::string(kPlacement);
+                            offer.timeText = IntExtends::SecondsToMinutes(UseDuration(), true, false);
+                            offer.sprite = info->iconBig;
+                            offer.closeAction = engine::Guarded(this, [this](bool watched) { ClosePopup(watched); });
+                            offer.events = &session->Events();
+                            offer.rewardAmount = 0;
+                            offer.isFirstFree = true;
+                            offer.analyticsId = std::string(kAnalyticsId);
+                            popup.Initialize(offer);
+                        }),
         false, true);
 }
 
@@ -135,8 +138,9 @@ void TransportOffer::UseTransport(bool useVfx, std::function<void()> complete) {
     const engine::Ref<PlayerCharacter> player = Player();
     if (useVfx) {
         PlaySwitchVfx();
-        engine::Tweens::After(*this, kSwitchDelay, [this, player, complete] { LoadTransport(player, complete); })
-            .SetRealTime();
+        engine::Tweens::After(*this, kSwitchDelay, [this, player, complete] {
+            LoadTransport(player, complete);
+        }).SetRealTime();
     } else {
         LoadTransport(player, std::move(complete));
     }
@@ -216,9 +220,8 @@ void TransportOffer::PlaySwitchVfx() const {
     if (player && vfx) vfx->PlayLocalVfx(VfxType::VfxPlayerSwitch, player->GetObject(), engine::Vec3{0});
 }
 
-void DummyTransportOffer::Initialize(const TransportInfo& rideInfo, engine::Object* /*root*/,
-                                     GameSession& gameSession, engine::Ref<OffersService> offersService,
-                                     float /*activeTime*/) {
+void DummyTransportOffer::Initialize(const TransportInfo& rideInfo, engine::Object* /*root*/, GameSession& gameSession,
+                                     engine::Ref<OffersService> offersService, float /*activeTime*/) {
     info = &rideInfo;
     session = gameSession;
     data = &gameSession.Data().ingameOfferData;
@@ -226,8 +229,7 @@ void DummyTransportOffer::Initialize(const TransportInfo& rideInfo, engine::Obje
     currentTimer = -1;
 }
 
-engine::Task<> DummyTransportOffer::LoadTransport(engine::Ref<PlayerCharacter> player,
-                                                  std::function<void()> complete) {
+engine::Task<> DummyTransportOffer::LoadTransport(engine::Ref<PlayerCharacter> player, std::function<void()> complete) {
     const engine::Template ride = co_await engine::Template::Load(info->ingameTransport.Address());
     if (!isOfferActive || !player) co_return;
     Mount(ride.Instantiate<CharacterTransport>({.parent = player->GetObject().Parent()}), *player);
