@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void OffersService::SetTime(std::type_index type, int value, float timeLeft) {
+void OffersService::SetOfferUsageTime(std::type_index type, int value, float timeLeft) {
     const auto found = std::ranges::find_if(
         timeByOffer, [&](const OfferTimeInfo& info) { return info.enumType == type && info.enumValue == value; });
     if (found == timeByOffer.end()) {

@@ -6,35 +6,34 @@
 
 #include "engine/base/Ref.h"
 
-/// The seconds left of the timed offers that run (boosters, rides), kept for the whole run so that they survive a
-/// hotel switch. Memory only: a new launch starts with none. Each offer kind is an enumeration, and each record is one
-/// value of it.
+/// The seconds left of the running timed offers, boosters and rides, so that they go on in the next hotel. It lives
+/// for the whole run, in memory only: a new launch starts with none.
 class OffersService : public engine::Tracked {
 public:
+    /// One running offer: the kind is the offer's enumeration, the value its member.
     struct OfferTimeInfo {
         std::type_index enumType;
         int enumValue = 0;
         float timeLeft = 0;
     };
 
-    /// A time of 0 or less removes the record.
+    /// Each running offer writes its time every frame; a time of 0 or less takes the record out.
     template <class T>
     void SetOfferUsageTime(T value, float timeLeft) {
-        SetTime(typeid(T), static_cast<int>(value), timeLeft);
+        SetOfferUsageTime(typeid(T), static_cast<int>(value), timeLeft);
     }
     /// The value of the first record of that kind.
     template <class T>
     std::optional<T> GetOfferType() const {
-        const OfferTimeInfo* first = First(typeid(T));
-        return first ? std::optional<T>(static_cast<T>(first->enumValue)) : std::nullopt;
+        const OfferTimeInfo* found = First(typeid(T));
+        return found ? std::optional<T>(static_cast<T>(found->enumValue)) : std::nullopt;
     }
-    /// The time left of the first record of that kind.
     template <class T>
     std::optional<float> GetOfferUsageTime() const {
-        const OfferTimeInfo* first = First(typeid(T));
-        return first ? std::optional<float>(first->timeLeft) : std::nullopt;
+        const OfferTimeInfo* found = First(typeid(T));
+        return found ? std::optional<float>(found->timeLeft) : std::nullopt;
     }
-    /// Every record of that kind, in order: the records themselves.
+    /// The records of that kind themselves, in the order they came.
     template <class T>
     std::vector<OfferTimeInfo*> GetOfferTypes() {
         std::vector<OfferTimeInfo*> found;
@@ -43,11 +42,11 @@ public:
         }
         return found;
     }
-    /// The record stays whatever the time.
+    /// Keeps the record whatever the time.
     static void SetExistOfferUsageTime(OfferTimeInfo& info, float timeLeft) { info.timeLeft = timeLeft; }
 
 private:
-    void SetTime(std::type_index type, int value, float timeLeft);
+    void SetOfferUsageTime(std::type_index type, int value, float timeLeft);
     const OfferTimeInfo* First(std::type_index type) const;
 
     std::vector<OfferTimeInfo> timeByOffer;

@@ -18,9 +18,7 @@ namespace {
 /// Starts the hotel's rides as the offer hub does.
 class RidesHub : public engine::Behaviour, public IHotelPart {
 public:
-    void Initialize(engine::Ref<IHotelSession> session) override {
-        rides->Initialize(dynamic_cast<GameSession&>(session->AsGameSession()));
-    }
+    void Initialize(engine::Ref<IHotelSession> session) override { rides->Initialize(session); }
     void Deinitialize() override { rides->Deinitialize(); }
 
     engine::Ref<TransportController> rides;

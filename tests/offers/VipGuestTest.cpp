@@ -33,8 +33,8 @@ protected:
             if (const auto* change = record.As<OnVipCustomerStateChanged>()) states.push_back(change->newState);
         });
         session.UpHotelLevel();  // past the level that the garden's VIP waits for
-        controller = &engine::Template("offers/garden/Vip").Instantiate<VipCustomerController>(
-            {.parent = session.HotelObject()});
+        controller = &engine::Template("offers/garden/Vip")
+                          .Instantiate<VipCustomerController>({.parent = session.HotelObject()});
         controller->Initialize(session);
     }
 

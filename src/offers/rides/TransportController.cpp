@@ -34,6 +34,10 @@ std::optional<engine::SpriteAsset> UnlockIcon(const IngameOfferData& offers, int
 TransportController::TransportController() = default;
 TransportController::~TransportController() = default;
 
+void TransportController::Initialize(engine::Ref<IHotelSession> hotelSession) {
+    if (auto* gameSession = dynamic_cast<GameSession*>(&hotelSession->AsGameSession())) Initialize(*gameSession);
+}
+
 void TransportController::Initialize(GameSession& gameSession) {
     session = gameSession;
     data = &gameSession.Data().ingameOfferData;

@@ -6,6 +6,7 @@
 
 #include "core/save/SavedEnums.h"
 #include "engine/Engine.h"
+#include "hotel/parts/IHotelPart.h"
 #include "offers/rides/TransportStateChangedEvent.h"
 #include "progression/upgrades/ICondition.h"
 
@@ -20,15 +21,17 @@ class TransportOffer;
 /// The rides of one hotel. Every cooldown it offers a ride of the pool at the spawn point nearest the player, one
 /// that was not offered since the pool was last gone through; a ride taken runs for the use duration, also on in the
 /// next hotel. The pool grows, for the whole game, as the upgraders of the unlock list are unlocked.
-class TransportController : public engine::Behaviour {
+class TransportController : public engine::Behaviour, public IHotelPart {
 public:
     TransportController();
     ~TransportController() override;
 
     void OnFrame() override;
 
+    /// The offer hub's way in: the hotel's session is a game session.
+    void Initialize(engine::Ref<IHotelSession> session) override;
     void Initialize(GameSession& session);
-    void Deinitialize();
+    void Deinitialize() override;
 
     /// A rewarded ride is being ridden.
     bool IsTransportUsed() const;

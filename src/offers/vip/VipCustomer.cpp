@@ -1,12 +1,12 @@
 #include "offers/vip/VipCustomer.h"
 
+#include "characters/money/MoneySourceTarget.h"
 #include "core/data/GameData.h"
 #include "core/scene/FollowDirection.h"
 #include "core/session/GameSession.h"
 #include "core/time/TimerManager.h"
 #include "core/ui/LocalizedText.h"
 #include "core/ui/UIController.h"
-#include "characters/money/MoneySourceTarget.h"
 #include "offers/IngameOfferData.h"
 #include "offers/OfferPopup.h"
 #include "offers/vip/VipEvents.h"
@@ -76,24 +76,27 @@ void VipCustomer::Zone_OnActivated() {
     isPopupActivated = true;
     session->Events().Emit(PlayerApproachedVipEvent(engine::Ref<VipCustomer>(this)));
     ui->Popups().Show(
-        PopupType::OfferPopup, engine::Guarded(this, [this](PopupBase& popup) {
-            if (OnOppo()) TimerManager::Instance().DelayInvoke(kOppoInterstitialDelay, ShowInterstitial);
-            const IngameOfferInfo* settings = session->Data().ingameOfferData.CurrentOffersInfo();
-            OfferPopup::OfferPopupData offer;
-            if (settings) {
-                offer.text = settings->vipPopupName;
-                offer.rewardText = LocalizedText::GetLocalizedText(settings->vipRewardText);
-                offer.sprite = settings->vipIcon;
-            }
-            offer.rwType = OfferPopup::PopupRewardType::RootMoney;
-            offer.isLongOffer = true;
-            offer.placement = std::string(kPlacement);
-            offer.closeAction = engine::Guarded(this, [this](bool watched) { ClosePopup(watched); });
-            offer.events = &session->Events();
-            offer.rewardAmount = 0;
-            offer.analyticsId = std::string(kAnalyticsId);
-            popup.Initialize(offer);
-        }),
+        PopupType::OfferPopup,
+        engine::Guarded(this,
+                        [this](PopupBase& popup) {
+                            if (OnOppo())
+                                TimerManager::Instance().DelayInvoke(kOppoInterstitialDelay, ShowInterstitial);
+                            const IngameOfferInfo* settings = session->Data().ingameOfferData.CurrentOffersInfo();
+                            OfferPopup::OfferPopupData offer;
+                            if (settings) {
+                                offer.text = settings->vipPopupName;
+                                offer.rewardText = LocalizedText::GetLocalizedText(settings->vipRewardText);
+                                offer.sprite = settings->vipIcon;
+                            }
+                            offer.rwType = OfferPopup::PopupRewardType::RootMoney;
+                            offer.isLongOffer = true;
+                            offer.placement = std::string(kPlacement);
+                            offer.closeAction = engine::Guarded(this, [this](bool watched) { ClosePopup(watched); });
+                            offer.events = &session->Events();
+                            offer.rewardAmount = 0;
+                            offer.analyticsId = std::string(kAnalyticsId);
+                            popup.Initialize(offer);
+                        }),
         false, true);
 }
 

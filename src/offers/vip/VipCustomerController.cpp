@@ -21,6 +21,10 @@ bool VipCustomerController::WasVipLaunched() { return PreferenceStore::GetInt(kL
 
 void VipCustomerController::SetWasVipLaunched(bool value) { PreferenceStore::SetInt(kLaunchedKey, value ? 1 : 0); }
 
+void VipCustomerController::Initialize(engine::Ref<IHotelSession> hotelSession) {
+    if (auto* gameSession = dynamic_cast<GameSession*>(&hotelSession->AsGameSession())) Initialize(*gameSession);
+}
+
 void VipCustomerController::Initialize(GameSession& gameSession) {
     if (!LumKit::gameConfig().isVipEnabled) return;
     session = gameSession;
@@ -32,8 +36,8 @@ void VipCustomerController::Initialize(GameSession& gameSession) {
     if (vipUnlockCondition) {
         vipUnlockCondition->Initialize();
         if (!vipUnlockCondition->IsTrue()) {
-            vipUnlockCondition->OnConditionFullfiled.Add(this,
-                                                         &VipCustomerController::VipUnlockCondition_OnConditionFullfiled);
+            vipUnlockCondition->OnConditionFullfiled.Add(
+                this, &VipCustomerController::VipUnlockCondition_OnConditionFullfiled);
             return;
         }
         vipUnlockCondition->Deinitialize();
@@ -105,8 +109,8 @@ engine::Task<> VipCustomerController::CreateVip() {
     if (!walking) co_return;
     currentVipStayTimer = 0;
     state->SetState(VipClientState::Wait);
-    session->Events().Emit(AnalyticsRewardOfferEvent(std::string(VipCustomer::kAnalyticsId),
-                                                     RewardOfferState::OfferShown, 0));
+    session->Events().Emit(
+        AnalyticsRewardOfferEvent(std::string(VipCustomer::kAnalyticsId), RewardOfferState::OfferShown, 0));
     SetBadge(true);
 }
 
@@ -157,9 +161,9 @@ void VipCustomerController::SetBadge(bool isShowing) {
         hud->UpdateNotificationState(NotificationType::Vip, {}, {}, {}, false);
         return;
     }
-    hud->UpdateNotificationState(
-        NotificationType::Vip, engine::Guarded(this, [this] { return Progress(); }),
-        engine::Guarded(this, [this] { return TimeLeft(); }), engine::Guarded(this, [this] { ShowVip(); }), true);
+    hud->UpdateNotificationState(NotificationType::Vip, engine::Guarded(this, [this] { return Progress(); }),
+                                 engine::Guarded(this, [this] { return TimeLeft(); }),
+                                 engine::Guarded(this, [this] { ShowVip(); }), true);
 }
 
 float VipCustomerController::StayDuration() const {

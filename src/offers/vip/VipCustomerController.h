@@ -5,6 +5,7 @@
 
 #include "core/reactive/State.h"
 #include "engine/Engine.h"
+#include "hotel/parts/IHotelPart.h"
 #include "offers/vip/VipEvents.h"
 #include "progression/upgrades/ICondition.h"
 
@@ -17,14 +18,16 @@ class VipCustomer;
 /// The VIP guest's visits to one hotel: after the come delay a VIP walks in, waits at its point for the stay
 /// duration and offers itself for a video; watched, the reception seats it in a room, and it throws tips on its way
 /// there and out. Then the delay starts again. Nothing of it is saved.
-class VipCustomerController : public engine::Behaviour {
+class VipCustomerController : public engine::Behaviour, public IHotelPart {
 public:
     static constexpr std::string_view kLaunchedKey = "WasVipLaunched";
 
     void OnFrame() override;
 
+    /// The offer hub's way in: the hotel's session is a game session.
+    void Initialize(engine::Ref<IHotelSession> session) override;
     void Initialize(GameSession& session);
-    void Deinitialize();
+    void Deinitialize() override;
     /// The HUD badge: the camera shows the waiting point.
     void ShowVip();
 
