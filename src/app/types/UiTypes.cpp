@@ -1,6 +1,7 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "offers/RewardedButton.h"
+#include "offers/shop/InAppButtonsController.h"
 #include "ui/hud/HudScreen.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"

@@ -8,6 +8,7 @@
 #include "core/session/GameSession.h"
 #include "core/ui/UIController.h"
 #include "engine/tween/Tweens.h"
+#include "offers/shop/InAppButtonsController.h"
 #include "progression/missions/DailyMission.h"
 #include "progression/missions/DailyMissionController.h"
 #include "ui/hud/MoneyCounter.h"
@@ -36,7 +37,6 @@ void HudScreen::OnEnable() {
     Bind(targetButton, this, &HudScreen::OnClickTargetBtn);
     Bind(btnDailyMission, this, &HudScreen::DailyMissionButton_OnClick);
     Bind(mapButton, this, &HudScreen::MapButton_OnClick);
-    Bind(shopButton, this, &HudScreen::ShopButton_OnClick);
     if (const auto ui = UIController::Instance())
         ui->Popups().OnPopupStateChanged.Add(this, &HudScreen::PopupManager_OnPopupStateChanged);
     if (const auto missions = DailyMissionController::Ins())
@@ -45,6 +45,7 @@ void HudScreen::OnEnable() {
 }
 
 void HudScreen::OnDisable() {
+    if (inAppButtonsController) inAppButtonsController->Deinitialize();
     if (const auto ui = UIController::Instance()) {
         ui->Popups().OnPopupStateChanged.Remove(this, &HudScreen::PopupManager_OnPopupStateChanged);
         if (const auto joystick = Joystick()) joystick->onTouchDown.Remove(this, &HudScreen::InputManager_OnTouchDown);
@@ -53,7 +54,6 @@ void HudScreen::OnDisable() {
     Unbind(targetButton, this, &HudScreen::OnClickTargetBtn);
     Unbind(btnDailyMission, this, &HudScreen::DailyMissionButton_OnClick);
     Unbind(mapButton, this, &HudScreen::MapButton_OnClick);
-    Unbind(shopButton, this, &HudScreen::ShopButton_OnClick);
     if (const auto missions = DailyMissionController::Ins())
         missions->CompleteMissionInvoke.Remove(this, &HudScreen::OnDailyMissionComplete);
     DailyMission::OnCloseInvoke().Remove(this, &HudScreen::OnDailyMissionReset);
@@ -65,6 +65,7 @@ void HudScreen::Initialize(GameSession& gameSession) {
         if (counter) counter->Initialize(gameSession);
     }
     if (starsBar) starsBar->Initialize(gameSession);
+    if (inAppButtonsController) inAppButtonsController->Initialize(gameSession);
     SetFingerTutorialState(false, true);
     if (const auto joystick = Joystick()) joystick->onTouchDown.Add(this, &HudScreen::InputManager_OnTouchDown);
     const auto missions = DailyMissionController::Ins();
@@ -149,10 +150,6 @@ void HudScreen::DailyMissionButton_OnClick() {
 
 void HudScreen::MapButton_OnClick() {
     if (const auto ui = UIController::Instance()) ui->Popups().Show(PopupType::MapPopup);
-}
-
-void HudScreen::ShopButton_OnClick() {
-    if (const auto ui = UIController::Instance()) ui->Popups().Show(PopupType::InAppPopup, {}, true);
 }
 
 void HudScreen::PopupManager_OnPopupStateChanged(PopupType type, bool isShown) {

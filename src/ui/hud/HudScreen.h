@@ -12,6 +12,7 @@
 
 class GameSession;
 class MoneyCounter;
+class InAppButtonsController;
 class StarsBar;
 class Touch2DEvent;
 
@@ -54,7 +55,6 @@ private:
     void SettingsButton_OnClick();
     void DailyMissionButton_OnClick();
     void MapButton_OnClick();
-    void ShopButton_OnClick();
     void InputManager_OnTouchDown(Touch2DEvent touch);
     void PopupManager_OnPopupStateChanged(PopupType type, bool isShown);
     void OnDailyMissionComplete();
@@ -72,7 +72,7 @@ private:
     engine::Ref<engine::Button> mapButton;
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> btnDailyMission;
-    engine::Ref<engine::Button> shopButton;
+    engine::Ref<InAppButtonsController> inAppButtonsController;
     std::vector<PopupType> popupsToHideFrom;
     engine::Ref<engine::Button> targetButton;
     engine::Ref<engine::Image> imgTarget;
@@ -85,6 +85,6 @@ private:
     bool isFollowView = true;
 
     DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, notifications, notificationRoot,
-                         mapButton, settingsButton, btnDailyMission, shopButton, popupsToHideFrom, targetButton,
-                         imgTarget, spTargets, objMissionTip)
+                         mapButton, settingsButton, btnDailyMission, inAppButtonsController, popupsToHideFrom,
+                         targetButton, imgTarget, spTargets, objMissionTip)
 };
