@@ -5,6 +5,7 @@
 #include "core/data/GameData.h"
 #include "core/services/ServiceLocator.h"
 #include "core/ui/UIController.h"
+#include "offers/NotificationWithTimer.h"
 #include "offers/OfferPopup.h"
 #include "offers/OffersService.h"
 #include "offers/rides/CharacterTransport.h"
@@ -63,6 +64,12 @@ protected:
         const auto offer = Rides().CurrentTransport();
         return offer ? offer->Point() : engine::Ref<TransportOfferPoint>{};
     }
+    /// The ride badges on the HUD.
+    static int RideBadges() {
+        return static_cast<int>(
+            std::ranges::count_if(engine::Scenes::FindAll<NotificationWithTimer>(),
+                                  [](const auto& badge) { return badge->Type() == NotificationType::None; }));
+    }
     OffersService& Offers() const { return *ServiceLocator<OffersService>::Get(); }
     /// The host walks onto the ride on offer and stays there until the popup is up.
     OfferPopup& StepOnto(TransportOfferPoint& point) {
@@ -92,6 +99,7 @@ TEST_F(RidesTest, ARideTakenRunsOnInTheNextHotelAndEndsWithANewOffer) {
     Tap(sandbox, *popup.GetObject().Find("Panel/Content/Watch"));  // the first offer of the game is free
     ASSERT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::Pony; }, 3));
     EXPECT_FALSE(Point()) << "the point went with the ride";
+    EXPECT_EQ(RideBadges(), 1);
     sandbox.Run(20);
     const float left = Offers().GetOfferUsageTime<TransportType>().value_or(0);
     EXPECT_NEAR(left, 40, 1);
@@ -99,11 +107,13 @@ TEST_F(RidesTest, ARideTakenRunsOnInTheNextHotelAndEndsWithANewOffer) {
     Switch("Hotel_1");
     ASSERT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::Pony; }, 3)) << "restored without a popup";
     EXPECT_TRUE(UIController::Instance()->Popups().ActivePopups().empty());
+    EXPECT_TRUE(sandbox.RunUntil([] { return RideBadges() == 1; }, 1)) << "the HUD shows the ride it came with";
     EXPECT_NEAR(Offers().GetOfferUsageTime<TransportType>().value_or(0), left, 1);
     EXPECT_EQ(Rides().GetCurrentTransportInfo().getTime(), fmt::format("00:{:02}", engine::RoundToInt(left)));
 
     ASSERT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::None; }, left + 2));
     EXPECT_FALSE(Offers().GetOfferType<TransportType>()) << "the record went when the time ran out";
+    EXPECT_TRUE(sandbox.RunUntil([] { return RideBadges() == 0; }, 2));
     EXPECT_TRUE(sandbox.RunUntil([&] { return bool(Point()); }, 2)) << "the next offer comes at once";
 }
 

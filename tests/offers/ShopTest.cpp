@@ -6,6 +6,7 @@
 #include "core/ui/UIController.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "offers/shop/InAppButtonsController.h"
 #include "offers/shop/InAppCards.h"
 #include "offers/shop/InAppShopPopup.h"
 #include "offers/shop/PurchasesByAd.h"
@@ -17,7 +18,7 @@ namespace {
 /// The shipped shop over the game's two small hotels, where the current offer reward is 60 dollars.
 class ShopTest : public BootFixture {
 protected:
-    ShopTest() {
+    explicit ShopTest(const Sandbox::Files& files = {}) : BootFixture(files) {
         Launch();
         // the platform's loading screen goes once its bar has run full
         EXPECT_TRUE(sandbox.RunUntil(
@@ -94,6 +95,32 @@ TEST_F(ShopTest, ClosingFadesTheShopOutAndItsCountsGoOnInTheNextHotel) {
     EXPECT_EQ(Text(Cell(there, 1, 2), "Buy/Label"), "1/3领取");
     Watch(Cell(there, 1, 2));
     EXPECT_EQ(Text(Cell(there, 1, 2), "Buy/Label"), "2/3领取") << "counted on the second hotel's session";
+}
+
+/// The first hotel lets the shop show from the start; the second says nothing of it.
+class ShopButtonTest : public ShopTest {
+protected:
+    ShopButtonTest()
+        : ShopTest({{"scenes/Hotel_1.yaml", R"(
+children:
+  GameSession: {GameSession: {}}
+  Hotel:
+    Hotel: {id: Hotel_1, inAppsShowController: Shop}
+    children:
+      Shop: {InAppsShowController: {}}
+)"}}) {}
+
+    static engine::Object& Button() {
+        return *engine::Scenes::FindAll<InAppButtonsController>().front()->GetObject().Find("Buttons/Shop");
+    }
+};
+
+TEST_F(ShopButtonTest, TheButtonOpensTheShopAndComesBackWithTheNextVideo) {
+    ASSERT_TRUE(sandbox.RunUntil([] { return Button().IsActiveSelf(); }, 4)) << "allowed, and a video is ready";
+    Tap(sandbox, Button());
+    EXPECT_FALSE(Button().IsActiveSelf());
+    EXPECT_TRUE(dynamic_cast<InAppShopPopup*>(UIController::Instance()->Popups().ActivePopups().back().Get()));
+    EXPECT_TRUE(sandbox.RunUntil([] { return Button().IsActiveSelf(); }, 4));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/hud/HudScreen.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/hud/TransportUiController.h"
 #include "ui/popups/ClosedZonePopup.h"
 #include "ui/popups/OfflineRewardPopup.h"
 #include "ui/popups/PopupOptionCell.h"
@@ -21,6 +22,6 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<OfflineRewardPopup>();
     types.Add<SettingsPopup>();
     types.Add<ZonePopupsPort>();
-    types.Add<HudScreen, MoneyCounter, StarsBar>();
+    types.Add<HudScreen, MoneyCounter, StarsBar, TransportUiController>();
     types.Add<StarsPopup, NewItemSlot>();
 }

@@ -34,6 +34,8 @@ void InAppButtonsController::CheckShopButton() {
 }
 
 engine::Task<> InAppButtonsController::CheckShop() {
+    // Tested from the next frame on, so that a tap hides the button for at least a frame.
+    co_await engine::NextFrame();
     co_await engine::Until([this] { return controller && controller->CanShowShop(); });
     while (!hasCheckShopBtn) {
         if (!LumKitInternal::LQManager::Instance().IsRewardedAvailable(std::string(kPlacement))) {

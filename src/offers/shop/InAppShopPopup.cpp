@@ -30,7 +30,8 @@ void InAppShopPopup::OnCreate() {
     for (auto& [type, group] : productsAdByCategory) {
         const auto card = std::ranges::find(cards, type, &CardByInAppType::type);
         if (card == cards.end()) continue;
-        auto& made = card->cardPrefab.Instantiate<InAppCardBase>({.parent = cardsRoot ? cardsRoot.Get() : &GetObject()});
+        auto& made =
+            card->cardPrefab.Instantiate<InAppCardBase>({.parent = cardsRoot ? cardsRoot.Get() : &GetObject()});
         made.Initialize(*shop, group, type);
         activeCards.emplace_back(made);
     }
@@ -41,8 +42,7 @@ void InAppShopPopup::OnCreate() {
         if (card != activeCards.end()) (*card)->GetObject().SetSiblingIndex(static_cast<int>(index));
     }
     if (session) {
-        session->Events().Emit(
-            InappPopupOpenEvent("", PopupType::InAppPopup, InappPopupOpenEvent::OpenSource::None));
+        session->Events().Emit(InappPopupOpenEvent("", PopupType::InAppPopup, InappPopupOpenEvent::OpenSource::None));
     }
 }
 
@@ -59,8 +59,11 @@ void InAppShopPopup::OnShow() {
     engine::CanvasGroup* group = CanvasGroup();
     if (!group) return;
     group->SetAlpha(0);
-    engine::Tweens::Fade(*group, 1, kShowTime).SetEase(engine::Ease::OutSine).SetTarget(*group).BindTo(*this).OnComplete(
-        [this] {
+    engine::Tweens::Fade(*group, 1, kShowTime)
+        .SetEase(engine::Ease::OutSine)
+        .SetTarget(*group)
+        .BindTo(*this)
+        .OnComplete([this] {
             if (hiding) return;
             QV::SDKManager::ShowNativeAd();
             QV::SDKManager::ShowInterstitial(std::string(kInterstitial));
@@ -79,8 +82,11 @@ void InAppShopPopup::OnHide() {
     // No more taps while it fades; it stays on until the fade is over.
     group->SetInteractable(false);
     engine::Tweens::Kill(*group);
-    engine::Tweens::Fade(*group, 0, kHideTime).SetEase(engine::Ease::OutSine).SetTarget(*group).BindTo(*this).OnComplete(
-        [this] { PopupBase::OnHide(); });
+    engine::Tweens::Fade(*group, 0, kHideTime)
+        .SetEase(engine::Ease::OutSine)
+        .SetTarget(*group)
+        .BindTo(*this)
+        .OnComplete([this] { PopupBase::OnHide(); });
 }
 
 void InAppShopPopup::Close() { OnHide(); }

@@ -7,7 +7,8 @@ void InAppsShowController::Initialize(engine::Ref<IHotelSession> hotelSession) {
     if (shopShowCondition) {
         shopShowCondition->Initialize();
         if (!shopShowCondition->IsTrue()) {
-            shopShowCondition->OnConditionFullfiled.Add(this, &InAppsShowController::ShopShowCondition_OnConditionFullfiled);
+            shopShowCondition->OnConditionFullfiled.Add(this,
+                                                        &InAppsShowController::ShopShowCondition_OnConditionFullfiled);
             return;
         }
     }

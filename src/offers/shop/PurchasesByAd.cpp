@@ -102,7 +102,8 @@ void PurchasesByAd::Events_Listener(const IEvent& record) {
     ++product->watchTimes;
     if (product->watchTimes >= product->requireTimes) {
         product->watchTimes = 0;
-        if (session) session->Data().wallet->Accrue(Price(Currency::Dollar, static_cast<float>(Reward(change->cashRatio))));
+        if (session)
+            session->Data().wallet->Accrue(Price(Currency::Dollar, static_cast<float>(Reward(change->cashRatio))));
     }
     PreferenceStore::SetInt(SaveKey(id), product->watchTimes);
     PruchasesCallback();

@@ -8,11 +8,13 @@
 #include "core/session/GameSession.h"
 #include "core/ui/UIController.h"
 #include "engine/tween/Tweens.h"
+#include "offers/rides/TransportController.h"
 #include "offers/shop/InAppButtonsController.h"
 #include "progression/missions/DailyMission.h"
 #include "progression/missions/DailyMissionController.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/hud/TransportUiController.h"
 
 namespace {
 
@@ -66,6 +68,9 @@ void HudScreen::Initialize(GameSession& gameSession) {
     }
     if (starsBar) starsBar->Initialize(gameSession);
     if (inAppButtonsController) inAppButtonsController->Initialize(gameSession);
+    engine::Object* hotel = gameSession.HotelObject();
+    const auto rides = hotel ? hotel->InChildren<TransportController>(engine::Search::IncludeInactive) : nullptr;
+    if (transportController && rides) transportController->Initialize(gameSession.Events(), *rides);
     SetFingerTutorialState(false, true);
     if (const auto joystick = Joystick()) joystick->onTouchDown.Add(this, &HudScreen::InputManager_OnTouchDown);
     const auto missions = DailyMissionController::Ins();

@@ -13,6 +13,7 @@
 class GameSession;
 class MoneyCounter;
 class InAppButtonsController;
+class TransportUiController;
 class StarsBar;
 class Touch2DEvent;
 
@@ -73,6 +74,7 @@ private:
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> btnDailyMission;
     engine::Ref<InAppButtonsController> inAppButtonsController;
+    engine::Ref<TransportUiController> transportController;
     std::vector<PopupType> popupsToHideFrom;
     engine::Ref<engine::Button> targetButton;
     engine::Ref<engine::Image> imgTarget;
@@ -85,6 +87,6 @@ private:
     bool isFollowView = true;
 
     DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, notifications, notificationRoot,
-                         mapButton, settingsButton, btnDailyMission, inAppButtonsController, popupsToHideFrom,
-                         targetButton, imgTarget, spTargets, objMissionTip)
+                         mapButton, settingsButton, btnDailyMission, inAppButtonsController, transportController,
+                         popupsToHideFrom, targetButton, imgTarget, spTargets, objMissionTip)
 };
