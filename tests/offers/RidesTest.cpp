@@ -117,6 +117,23 @@ TEST_F(RidesTest, ARideTakenRunsOnInTheNextHotelAndEndsWithANewOffer) {
     EXPECT_TRUE(sandbox.RunUntil([&] { return bool(Point()); }, 2)) << "the next offer comes at once";
 }
 
+TEST_F(RidesTest, TheChosenRideIsRiddenWhenNoRewardedRideRuns) {
+    Data().SetPermanentTransport(TransportType::Segway);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::Segway; }, 2)) << "mounted at once";
+    Unlock({TransportType::Pony});
+    Switch("Hotel_2");
+    ASSERT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::Segway && Point(); }, 3));
+    OfferPopup& popup = StepOnto(*Point());
+    Tap(sandbox, *popup.GetObject().Find("Panel/Content/Watch"));
+    ASSERT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::Pony; }, 3));
+    Data().SetPermanentTransport(TransportType::Chair);  // nothing shows of it while the pony runs
+    sandbox.Run(1);
+    EXPECT_EQ(Riding(), TransportType::Pony);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::Chair; }, 62));
+    Data().SetPermanentTransport(TransportType::None);
+    EXPECT_TRUE(sandbox.RunUntil([&] { return Riding() == TransportType::None; }, 1));
+}
+
 TEST_F(RidesTest, TheZoneOpensOnePopupAndADeclineLeavesTheOfferStanding) {
     Unlock({TransportType::Carpet});
     Switch("Hotel_2");
