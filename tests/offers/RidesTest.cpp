@@ -190,8 +190,10 @@ TEST_F(RidesTest, EveryShippedRideHasItsPointItsSeatAndItsPose) {
         EXPECT_TRUE(std::ranges::any_of(Data().ingameOfferData.IngameOfferInfoByHotel(), unlocks))
             << engine::EnumName(type) << " is unlocked in no hotel";
     }
-    auto& garden = engine::Template("offers/garden/Rides").Instantiate<TransportController>();
-    EXPECT_TRUE(garden.GetObject().Find("Lounge"));
+    for (std::string_view rides : {"offers/Rides", "offers/garden/Rides"}) {
+        auto& controller = engine::Template(std::string(rides)).Instantiate<TransportController>();
+        EXPECT_TRUE(controller.GetObject().Find("Lounge")) << rides;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ protected:
 
 TEST_F(VipGuestTest, AWatchedVideoSendsTheVipToARoomAndOutThrowingTips) {
     ASSERT_TRUE(game.RunUntil([&] { return controller->CurrentState() == VipClientState::Wait; }, 30));
+    game.Wait(1);
+    EXPECT_TRUE(game.FindFirst("VipBadge")) << "its badge counts the stay down";
     const playtest::Outcome walked = game.Walk("VipCustomer");
     ASSERT_TRUE(walked) << walked.error;
     ASSERT_TRUE(game.RunUntil([] { return !UIController::Instance()->Popups().ActivePopups().empty(); }, 5));
