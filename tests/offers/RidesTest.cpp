@@ -4,6 +4,7 @@
 #include "core/boot/BootFixture.h"
 #include "core/data/GameData.h"
 #include "core/services/ServiceLocator.h"
+#include "core/session/LevelUpSeams.h"
 #include "core/ui/UIController.h"
 #include "offers/NotificationWithTimer.h"
 #include "offers/OfferPopup.h"
@@ -168,6 +169,16 @@ TEST_F(RidesTest, EveryRideOfThePoolComesBeforeOneComesAgain) {
     std::ranges::sort(firstRound);
     EXPECT_EQ(firstRound, (std::vector{TransportType::Monocycle, TransportType::Chair, TransportType::Segway}));
     EXPECT_NE(offered[3], offered[2]) << "the ride that closed a round does not open the next";
+}
+
+TEST_F(RidesTest, TheLevelThatOpensARidesAreaShowsItsCard) {
+    const auto& card = LevelUpSeams::TransportUnlockIcon();
+    ASSERT_TRUE(card);
+    // The garden's monocycle comes with its third area, which level 2 (shown as 3) opens.
+    EXPECT_EQ(card(2).value_or(engine::SpriteAsset()).Address(), "rides/Monocycle");
+    EXPECT_FALSE(card(3));
+    Switch("Hotel_2");
+    EXPECT_EQ(LevelUpSeams::TransportUnlockIcon()(7).value_or(engine::SpriteAsset()).Address(), "rides/Chair");
 }
 
 TEST_F(RidesTest, EveryShippedRideHasItsPointItsSeatAndItsPose) {
