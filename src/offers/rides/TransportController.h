@@ -23,6 +23,9 @@ class TransportOffer;
 /// next hotel. The pool grows, for the whole game, as the upgraders of the unlock list are unlocked.
 class TransportController : public engine::Behaviour, public IHotelPart {
 public:
+    /// The saved rides' own enumeration.
+    using TransportType = ::TransportType;
+
     TransportController();
     ~TransportController() override;
 

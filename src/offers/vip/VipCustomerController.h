@@ -20,6 +20,7 @@ class VipCustomer;
 /// there and out. Then the delay starts again. Nothing of it is saved.
 class VipCustomerController : public engine::Behaviour, public IHotelPart {
 public:
+    using VipClientState = ::VipClientState;
     static constexpr std::string_view kLaunchedKey = "WasVipLaunched";
 
     void OnFrame() override;
