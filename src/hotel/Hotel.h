@@ -74,6 +74,8 @@ public:
     engine::Ref<engine::Camera> WorldCamera() const { return worldCamera; }
     engine::Ref<engine::Camera> RoomUpgradeCamera() const { return roomUpgradeCamera; }
     engine::Ref<ITutorial> Tutorial() const { return tutorial; }
+    /// When the shop may show; may be empty.
+    engine::Ref<IHotelPart> InAppsShowController() const { return inAppsShowController; }
     engine::Ref<Reception> GetReception() const { return reseption; }
     engine::Ref<ICustomersController> CustomersController() const { return customersController; }
     engine::Ref<IRooms> Rooms() const { return rooms; }

@@ -33,3 +33,21 @@ Price IngameOfferData::GetCurrentOfferReward(int level) const {
     }
     return reward;
 }
+
+float IngameOfferData::TransportOfferCooldown() const {
+    return currentOfersInfo ? currentOfersInfo->transportOfferCooldown : IngameOfferInfo{}.transportOfferCooldown;
+}
+
+float IngameOfferData::TransportUseDuration() const {
+    return currentOfersInfo ? currentOfersInfo->transportUseDuration : IngameOfferInfo{}.transportUseDuration;
+}
+
+const std::vector<TransportUnlockInfo>& IngameOfferData::TransportUnlockInfos() const {
+    static const std::vector<TransportUnlockInfo> none;
+    return currentOfersInfo ? currentOfersInfo->transportUnlock : none;
+}
+
+const TransportInfo* IngameOfferData::GetTransportInfo(TransportType offerType) const {
+    const auto found = std::ranges::find(transportInfos, offerType, &TransportInfo::offerType);
+    return found == transportInfos.end() ? nullptr : &*found;
+}

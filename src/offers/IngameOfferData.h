@@ -7,6 +7,7 @@
 #include "core/money/MoneyFields.h"
 #include "core/save/HotelId.h"
 #include "engine/base/OrderedMap.h"
+#include "offers/rides/TransportInfo.h"
 
 /// The money-offer reward from an analytics level on.
 struct RewardByLevel {
@@ -28,14 +29,20 @@ struct IngameOfferInfo {
     /// One tip bill of the VIP guest; the remote balance sets its value.
     Price vipTips;
     float tipsThrowRate = 0;
+    LocalizationKeys vipPopupName = LocalizationKeys::None;
+    LocalizationKeys vipRewardText = LocalizationKeys::None;
+    engine::SpriteAsset vipIcon;
     float sessionStartDelay = 30;
     float betweenBoostersDelay = 60;
     float transportOfferCooldown = 20;
     float transportUseDuration = 60;
+    /// The rides that unlocking these upgraders of the hotel grants.
+    std::vector<TransportUnlockInfo> transportUnlock;
 
     DESIGNER_FIELDS(id, moneyRwOfferCooldown, moneyRwOfferForceShowCooldown, upgradesBuyDelay, minDistanceBetweenSpots,
-                    vipComeDelay, vipStayDuration, vipTips, tipsThrowRate, sessionStartDelay, betweenBoostersDelay,
-                    transportOfferCooldown, transportUseDuration)
+                    vipComeDelay, vipStayDuration, vipTips, tipsThrowRate, vipPopupName, vipRewardText, vipIcon,
+                    sessionStartDelay, betweenBoostersDelay, transportOfferCooldown, transportUseDuration,
+                    transportUnlock)
 };
 
 /// The offer part of the game data: the money-offer reward by level and each hotel's offer settings, of which the
@@ -59,10 +66,17 @@ public:
     const std::vector<RewardByLevel>& OfferRewardByLevel() const { return offerRewardByLevel; }
     std::vector<IngameOfferInfo>& IngameOfferInfoByHotel() { return ingameOfferInfoByHotel; }
 
+    // Rides: the settings of the current hotel, and each ride's own; the first ride of that type, or none.
+    float TransportOfferCooldown() const;
+    float TransportUseDuration() const;
+    const std::vector<TransportUnlockInfo>& TransportUnlockInfos() const;
+    const TransportInfo* GetTransportInfo(TransportType offerType) const;
+
 private:
     std::vector<RewardByLevel> offerRewardByLevel;
     std::vector<IngameOfferInfo> ingameOfferInfoByHotel;
+    std::vector<TransportInfo> transportInfos;
     const IngameOfferInfo* currentOfersInfo = nullptr;
 
-    DESIGNER_FIELDS(offerRewardByLevel, ingameOfferInfoByHotel)
+    DESIGNER_FIELDS(offerRewardByLevel, ingameOfferInfoByHotel, transportInfos)
 };

@@ -2,12 +2,14 @@
 #include "core/ui/Tabs.h"
 #include "engine/assets/TypeRegistry.h"
 #include "offers/RewardedButton.h"
+#include "offers/shop/InAppButtonsController.h"
 #include "ui/customize/CustomizePopup.h"
 #include "ui/customize/CustomizeTabContent.h"
 #include "ui/customize/UseCustomizeButton.h"
 #include "ui/hud/HudScreen.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/hud/TransportUiController.h"
 #include "ui/map/MapButton.h"
 #include "ui/map/MapLocationSlot.h"
 #include "ui/map/MapPopup.h"
@@ -31,7 +33,7 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<OfflineRewardPopup>();
     types.Add<SettingsPopup>();
     types.Add<ZonePopupsPort>();
-    types.Add<HudScreen, MoneyCounter, StarsBar>();
+    types.Add<HudScreen, MoneyCounter, StarsBar, TransportUiController>();
     types.Add<StarsPopup, NewItemSlot>();
     types.Add<CleanerUpgradePopup, ReceptionUpgradePopup, UpgradeRoomPopup>();
     types.Add<HireCleanerTab, HireConciergeTab, UpgradeCleanerTab, UpgradeConciergeTab>();

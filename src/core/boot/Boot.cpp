@@ -2,7 +2,9 @@
 
 #include "core/boot/HotelsController.h"
 #include "core/data/GameData.h"
+#include "core/services/ServiceLocator.h"
 #include "core/ui/UIController.h"
+#include "offers/shop/PurchasesByAd.h"
 #include "platform/SDKManager.h"
 #include "sdk/LumKit.h"
 
@@ -19,7 +21,11 @@ engine::Task<> Boot::Run() {
 
     std::shared_ptr<GameData> data = co_await engine::LoadAsset<GameData>(std::string(GameData::kAddress));
     data->Initialize(LumKit::gameConfig());
-    // The purchases-by-ad catalogue is loaded and registered here, once the shop exists.
+    std::shared_ptr<kd::Purchases::PurchasesByAd> shop =
+        co_await engine::LoadAsset<kd::Purchases::PurchasesByAd>(std::string(kd::Purchases::PurchasesByAd::kAddress));
+    // It waits for the first hotel's session, which comes only further on.
+    shop->Initialize();
+    ServiceLocator<kd::Purchases::PurchasesByAd>::Register(shop.get());
 
     engine::Object& root = engine::Object::Create(std::string(HotelsController::kObjectName));
     co_await root.Add<HotelsController>().Initialize(std::move(data));

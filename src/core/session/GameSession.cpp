@@ -3,6 +3,7 @@
 #include "characters/guests/Customer.h"
 #include "characters/guests/ServeCustomerCompleteEvent.h"
 #include "characters/input/Input2DListener.h"
+#include "characters/player/PlayerSettingsUpdatedEvent.h"
 #include "core/data/GameData.h"
 #include "core/debug/Debug.h"
 #include "core/effects/VfxService.h"
@@ -58,6 +59,9 @@ engine::Task<> GameSession::Initialize(GameData* data) {
     VfxService::BindSession(engine::Ref<IGameSession>(this));
     IMoneySession::SetCurrent(engine::Ref<IMoneySession>(this));
     CompletePendingHotelLevel();
+    // The player's skin and the chosen ride follow the settings through the bus.
+    data->OnPlayerSettingsUpdated.Add(
+        this, [this](TransportType ride, PlayerSkinType skin) { events.Emit(PlayerSettingsUpdatedEvent(ride, skin)); });
 
     hotel = engine::Scenes::Find<::Hotel>();
     if (!hotel) throw std::runtime_error("The hotel scene has no hotel root");
@@ -79,6 +83,7 @@ void GameSession::Deinitialize() {
 
 void GameSession::Unregister() {
     ServiceLocator<GameSession>::Unregister(this);
+    if (gameData) gameData->OnPlayerSettingsUpdated.RemoveAll(this);
     if (IMoneySession::Current().Get() == this) IMoneySession::SetCurrent(nullptr);
     if (const auto ui = UIController::Instance(); ui && ui->InputManager()) {
         if (const auto touch = ui->InputManager()->Get<Input2DListener>()) touch->onBeginTouchMove.RemoveAll(this);

@@ -8,10 +8,13 @@
 #include "core/session/GameSession.h"
 #include "core/ui/UIController.h"
 #include "engine/tween/Tweens.h"
+#include "offers/rides/TransportController.h"
+#include "offers/shop/InAppButtonsController.h"
 #include "progression/missions/DailyMission.h"
 #include "progression/missions/DailyMissionController.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/hud/TransportUiController.h"
 #include "ui/map/MapButton.h"
 
 namespace {
@@ -36,7 +39,6 @@ void HudScreen::OnEnable() {
     Bind(settingsButton, this, &HudScreen::SettingsButton_OnClick);
     Bind(targetButton, this, &HudScreen::OnClickTargetBtn);
     Bind(btnDailyMission, this, &HudScreen::DailyMissionButton_OnClick);
-    Bind(shopButton, this, &HudScreen::ShopButton_OnClick);
     if (const auto ui = UIController::Instance())
         ui->Popups().OnPopupStateChanged.Add(this, &HudScreen::PopupManager_OnPopupStateChanged);
     if (const auto missions = DailyMissionController::Ins())
@@ -45,6 +47,7 @@ void HudScreen::OnEnable() {
 }
 
 void HudScreen::OnDisable() {
+    if (inAppButtonsController) inAppButtonsController->Deinitialize();
     if (const auto ui = UIController::Instance()) {
         ui->Popups().OnPopupStateChanged.Remove(this, &HudScreen::PopupManager_OnPopupStateChanged);
         if (const auto joystick = Joystick()) joystick->onTouchDown.Remove(this, &HudScreen::InputManager_OnTouchDown);
@@ -52,7 +55,6 @@ void HudScreen::OnDisable() {
     Unbind(settingsButton, this, &HudScreen::SettingsButton_OnClick);
     Unbind(targetButton, this, &HudScreen::OnClickTargetBtn);
     Unbind(btnDailyMission, this, &HudScreen::DailyMissionButton_OnClick);
-    Unbind(shopButton, this, &HudScreen::ShopButton_OnClick);
     if (const auto missions = DailyMissionController::Ins())
         missions->CompleteMissionInvoke.Remove(this, &HudScreen::OnDailyMissionComplete);
     DailyMission::OnCloseInvoke().Remove(this, &HudScreen::OnDailyMissionReset);
@@ -65,6 +67,10 @@ void HudScreen::Initialize(GameSession& gameSession) {
     }
     if (starsBar) starsBar->Initialize(gameSession);
     if (mapButton) mapButton->Initialize(gameSession);
+    if (inAppButtonsController) inAppButtonsController->Initialize(gameSession);
+    engine::Object* hotel = gameSession.HotelObject();
+    const auto rides = hotel ? hotel->InChildren<TransportController>(engine::Search::IncludeInactive) : nullptr;
+    if (transportController && rides) transportController->Initialize(gameSession.Events(), *rides);
     SetFingerTutorialState(false, true);
     if (const auto joystick = Joystick()) joystick->onTouchDown.Add(this, &HudScreen::InputManager_OnTouchDown);
     const auto missions = DailyMissionController::Ins();
@@ -145,10 +151,6 @@ void HudScreen::SettingsButton_OnClick() {
 
 void HudScreen::DailyMissionButton_OnClick() {
     if (const auto missions = DailyMissionController::Ins()) missions->ShowPopup();
-}
-
-void HudScreen::ShopButton_OnClick() {
-    if (const auto ui = UIController::Instance()) ui->Popups().Show(PopupType::InAppPopup, {}, true);
 }
 
 void HudScreen::PopupManager_OnPopupStateChanged(PopupType type, bool isShown) {

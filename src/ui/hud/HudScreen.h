@@ -13,6 +13,8 @@
 class GameSession;
 class MapButton;
 class MoneyCounter;
+class InAppButtonsController;
+class TransportUiController;
 class StarsBar;
 class Touch2DEvent;
 
@@ -54,7 +56,6 @@ private:
     void OnClickTargetBtn();
     void SettingsButton_OnClick();
     void DailyMissionButton_OnClick();
-    void ShopButton_OnClick();
     void InputManager_OnTouchDown(Touch2DEvent touch);
     void PopupManager_OnPopupStateChanged(PopupType type, bool isShown);
     void OnDailyMissionComplete();
@@ -72,7 +73,8 @@ private:
     engine::Ref<MapButton> mapButton;
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> btnDailyMission;
-    engine::Ref<engine::Button> shopButton;
+    engine::Ref<InAppButtonsController> inAppButtonsController;
+    engine::Ref<TransportUiController> transportController;
     std::vector<PopupType> popupsToHideFrom;
     engine::Ref<engine::Button> targetButton;
     engine::Ref<engine::Image> imgTarget;
@@ -85,6 +87,6 @@ private:
     bool isFollowView = true;
 
     DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, notifications, notificationRoot,
-                         mapButton, settingsButton, btnDailyMission, shopButton, popupsToHideFrom, targetButton,
-                         imgTarget, spTargets, objMissionTip)
+                         mapButton, settingsButton, btnDailyMission, inAppButtonsController, transportController,
+                         popupsToHideFrom, targetButton, imgTarget, spTargets, objMissionTip)
 };

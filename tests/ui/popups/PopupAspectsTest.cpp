@@ -1,9 +1,11 @@
 #include "app/types/Types.h"
+#include "core/services/ServiceLocator.h"
 #include "core/ui/LocalizedText.h"
 #include "core/ui/UIController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "offers/OfferPopup.h"
+#include "offers/shop/PurchasesByAd.h"
 #include "support/Sandbox.h"
 #include "ui/popups/ClosedZonePopup.h"
 #include "ui/popups/OfflineRewardPopup.h"
@@ -83,6 +85,12 @@ TEST_P(PopupAspectsTest, EveryGameplayPopupShowsItsTextsWhole) {
                              fmt::format("offer {} {}", engine::EnumName(layout), isLong));
         }
     }
+
+    // Every card and product of the shipped shop.
+    const engine::Asset<kd::Purchases::PurchasesByAd> shop{std::string(kd::Purchases::PurchasesByAd::kAddress)};
+    ServiceLocator<kd::Purchases::PurchasesByAd>::Register(shop.Get());
+    ExpectError("The platform was asked before it started");  // by its interstitial, once it has faded in
+    ExpectShownWhole(PopupType::InAppPopup, PopupBase::PopupData{}, "shop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupAspectsTest,
