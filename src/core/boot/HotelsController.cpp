@@ -15,6 +15,7 @@
 #include "core/time/TimerManager.h"
 #include "core/ui/LoaderScreen.h"
 #include "core/ui/UIController.h"
+#include "offers/OffersService.h"
 #include "platform/SDKManager.h"
 #include "platform/analytics/Analytics.h"
 #include "progression/GameSessionProgress.h"
@@ -60,7 +61,7 @@ engine::Task<> HotelsController::Initialize(std::shared_ptr<GameData> data) {
     ownsServices = true;
     GetObject().KeepAcrossScenes();
 
-    // The offers service joins here, ahead of the haptics, once the offers exist.
+    ServiceLocator<OffersService>::Register(std::make_unique<OffersService>());
     ServiceLocator<VibrationService>::Register(std::make_unique<VibrationService>());
     ServiceLocator<TimeService>::Register(std::make_unique<TimeService>());
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "offers/NotificationWithTimer.h"
+#include "offers/boosters/TimeLimitedOffersUiController.h"
 
 class GameSession;
 class MoneyCounter;
@@ -63,6 +64,7 @@ private:
     bool IsHidingPopupUp() const;
     void SetFollowView(bool follow);
     void Notification_OnDeinitialize(NotificationWithTimer& badge);
+    void InitializeBoosters();
 
     std::vector<engine::Ref<MoneyCounter>> moneyCounters;
     engine::Ref<StarsBar> starsBar;
@@ -79,6 +81,7 @@ private:
     /// Shown in free view, then in follow view.
     std::vector<engine::SpriteAsset> spTargets;
     engine::Ref<engine::Object> objMissionTip;
+    engine::Ref<TimeLimitedOffersUiController> timeLimitedOffers;
 
     engine::Ref<GameSession> session;
     std::vector<engine::Ref<NotificationWithTimer>> activeNotifications;
@@ -86,5 +89,5 @@ private:
 
     DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, notifications, notificationRoot,
                          mapButton, settingsButton, btnDailyMission, shopButton, popupsToHideFrom, targetButton,
-                         imgTarget, spTargets, objMissionTip)
+                         imgTarget, spTargets, objMissionTip, timeLimitedOffers)
 };
