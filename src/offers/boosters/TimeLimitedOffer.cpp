@@ -36,9 +36,12 @@ std::string SpanText(float seconds) {
 
 DailyMissionType MissionOf(TimeLimitedOfferType type) {
     switch (type) {
-        case TimeLimitedOfferType::WorkersBoost: return DailyMissionType::workerBoost;
-        case TimeLimitedOfferType::IncomeBoost: return DailyMissionType::incomeBoost;
-        default: return DailyMissionType::customBoost;
+        case TimeLimitedOfferType::WorkersBoost:
+            return DailyMissionType::workerBoost;
+        case TimeLimitedOfferType::IncomeBoost:
+            return DailyMissionType::incomeBoost;
+        default:
+            return DailyMissionType::customBoost;
     }
 }
 
@@ -175,9 +178,12 @@ std::string TimeLimitedOffer::AnalyticsId() const {
 
 std::string TimeLimitedOffer::Placement() const {
     switch (offerType) {
-        case TimeLimitedOfferType::WorkersBoost: return "skin";
-        case TimeLimitedOfferType::IncomeBoost: return "item_qrtv";
-        default: return "skin_qrtv";
+        case TimeLimitedOfferType::WorkersBoost:
+            return "skin";
+        case TimeLimitedOfferType::IncomeBoost:
+            return "item_qrtv";
+        default:
+            return "skin_qrtv";
     }
 }
 
@@ -189,6 +195,10 @@ float TimeLimitedOffer::ActiveProgress() const {
     return 1 - std::clamp(currentActiveOfferTimer / offerInfo.activeDuration, 0.0f, 1.0f);
 }
 
-std::string TimeLimitedOffer::StayTime() const { return SpanText(offerInfo.showOfferDuration - currentActiveOfferTimer); }
+std::string TimeLimitedOffer::StayTime() const {
+    return SpanText(offerInfo.showOfferDuration - currentActiveOfferTimer);
+}
 
-std::string TimeLimitedOffer::ActiveTime() const { return SpanText(offerInfo.activeDuration - currentActiveOfferTimer); }
+std::string TimeLimitedOffer::ActiveTime() const {
+    return SpanText(offerInfo.activeDuration - currentActiveOfferTimer);
+}

@@ -40,7 +40,8 @@ void TimeLimitedOffersController::Deinitialize() {
 }
 
 void TimeLimitedOffersController::ForgetCondition() {
-    offerSpawnCondition->OnConditionFullfiled.Remove(this, &TimeLimitedOffersController::Condition_OnConditionFullfiled);
+    offerSpawnCondition->OnConditionFullfiled.Remove(this,
+                                                     &TimeLimitedOffersController::Condition_OnConditionFullfiled);
     offerSpawnCondition->Deinitialize();
     offerSpawnCondition.reset();
 }
@@ -84,9 +85,15 @@ void TimeLimitedOffersController::CreateOffers(const std::array<float, kTypes.si
     for (std::size_t i = 0; i < kTypes.size(); ++i) {
         TimeLimitedOffer& offer = GetObject().Add<TimeLimitedOffer>();
         switch (kTypes[i]) {
-            case TimeLimitedOfferType::IncomeBoost: IncomeOffer = offer; break;
-            case TimeLimitedOfferType::WorkersBoost: workerOffer = offer; break;
-            default: customOffer = offer; break;
+            case TimeLimitedOfferType::IncomeBoost:
+                IncomeOffer = offer;
+                break;
+            case TimeLimitedOfferType::WorkersBoost:
+                workerOffer = offer;
+                break;
+            default:
+                customOffer = offer;
+                break;
         }
         offer.Initialize(kTypes[i], *session, *offersService, activeTimes[i]);
     }
@@ -94,10 +101,14 @@ void TimeLimitedOffersController::CreateOffers(const std::array<float, kTypes.si
 
 TimeLimitedOffer* TimeLimitedOffersController::GetOffer(TimeLimitedOfferType type) const {
     switch (type) {
-        case TimeLimitedOfferType::IncomeBoost: return IncomeOffer.Get();
-        case TimeLimitedOfferType::WorkersBoost: return workerOffer.Get();
-        case TimeLimitedOfferType::CustomBoost: return customOffer.Get();
-        default: return nullptr;
+        case TimeLimitedOfferType::IncomeBoost:
+            return IncomeOffer.Get();
+        case TimeLimitedOfferType::WorkersBoost:
+            return workerOffer.Get();
+        case TimeLimitedOfferType::CustomBoost:
+            return customOffer.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -58,8 +58,8 @@ void TimeLimitedOffersUiController::ShowOffered(const BoosterOfferedEvent& offer
     const auto [offer, active] = Badges(offered.offerType);
     Show(offer, active);
     const bool workers = offered.offerType == TimeLimitedOfferType::WorkersBoost;
-    events->Emit(AnalyticsRewardOfferEvent(workers ? "ui_workers_boost" : "ui_income_boost",
-                                           RewardOfferState::OfferShown, 0));
+    events->Emit(
+        AnalyticsRewardOfferEvent(workers ? "ui_workers_boost" : "ui_income_boost", RewardOfferState::OfferShown, 0));
     if (offer) {
         offer->Initialize(events, offered.getProgress, offered.getTime, offered.onOfferAsked, false, {}, kOwnColour);
     }
@@ -78,9 +78,13 @@ void TimeLimitedOffersUiController::ShowUsed(const BoosterUsedEvent& used) {
 std::pair<NotificationWithTimer*, NotificationWithTimer*> TimeLimitedOffersUiController::Badges(
     TimeLimitedOfferType type) const {
     switch (type) {
-        case TimeLimitedOfferType::IncomeBoost: return {incomeTimer.Get(), incomeActiveTimer.Get()};
-        case TimeLimitedOfferType::WorkersBoost: return {workerTimer.Get(), workerActiveTimer.Get()};
-        case TimeLimitedOfferType::CustomBoost: return {customTimer.Get(), customActiveTimer.Get()};
-        default: return {nullptr, nullptr};
+        case TimeLimitedOfferType::IncomeBoost:
+            return {incomeTimer.Get(), incomeActiveTimer.Get()};
+        case TimeLimitedOfferType::WorkersBoost:
+            return {workerTimer.Get(), workerActiveTimer.Get()};
+        case TimeLimitedOfferType::CustomBoost:
+            return {customTimer.Get(), customActiveTimer.Get()};
+        default:
+            return {nullptr, nullptr};
     }
 }

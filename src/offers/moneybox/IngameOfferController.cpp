@@ -59,8 +59,8 @@ void IngameOfferController::ForgetCondition() {
 
 void IngameOfferController::CreateOfferTimer() {
     ingameOfferTimer = OfferTimerFabric::CreateInstance(OfferType::RwMoneyOffer);
-    const std::string gate = std::string(IngameOfferController::kFirstHotelGate) + "_" +
-                             std::string(engine::EnumName(HotelId::Hotel_1));
+    const std::string gate =
+        std::string(IngameOfferController::kFirstHotelGate) + "_" + std::string(engine::EnumName(HotelId::Hotel_1));
     const bool gated = IsFirstHotel(*session) && PreferenceStore::GetInt("WasLastUpgradeUnlocked" + gate) != 1;
     const float factor = gated ? kFirstHotelFactor : 1;
     timerData = std::make_shared<IngameRewardTimer::IngameRewardTimerData>();
@@ -143,9 +143,8 @@ engine::Task<> IngameOfferController::PlaceBox(int placing, std::string address,
     box.GetObject().SetLocalPosition(engine::Vec3{0});
     box.GetObject().SetLocalRotation(engine::kNoRotation);
     activeOffer = box;
-    session->Events().Emit(
-        AnalyticsRewardOfferEvent(std::string(IngameRewardOffer::kAnalyticsId), RewardOfferState::OfferShown,
-                                  reward.value));
+    session->Events().Emit(AnalyticsRewardOfferEvent(std::string(IngameRewardOffer::kAnalyticsId),
+                                                     RewardOfferState::OfferShown, reward.value));
     box.Initialize(*session, reward, look);
     box.OnOfferElapsed.Add(this, &IngameOfferController::ActiveOffer_OnOfferElapsed);
 }
