@@ -76,7 +76,10 @@ void AutoOfferrRewardController::Popup_OnOpen(PopupBase& popup) {
 Price AutoOfferrRewardController::GetBoosterReward(bool isWatchVideo) const {
     const int level = SessionSeams::AnalyticsLevel() ? SessionSeams::AnalyticsLevel()() : 0;
     const Price reward = session->Data().ingameOfferData.GetCurrentOfferReward(level);
-    if (isWatchVideo) return reward;
+    return isWatchVideo ? reward : DeclinedReward(reward);
+}
+
+Price AutoOfferrRewardController::DeclinedReward(const Price& reward) {
     // Rounded to a float first: a fifth of 80 is 16, where a wider product would round up to 17.
     const float share = kDeclinedShare * reward.value;
     return Price(Currency::Dollar, std::ceil(share));

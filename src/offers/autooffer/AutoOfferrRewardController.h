@@ -30,6 +30,8 @@ public:
     bool PopupClose() { return !isActivated; }
     void CloseAction(bool result);
     Price GetBoosterReward(bool isWatchVideo) const;
+    /// What "No thanks" pays of a reward: a fifth, up to the next whole dollar.
+    static Price DeclinedReward(const Price& reward);
 
     bool IsActivated() const { return isActivated; }
 
