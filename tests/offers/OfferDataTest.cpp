@@ -15,7 +15,8 @@ IngameOfferData WithLooks(std::initializer_list<float> thresholds) {
     IngameOfferData data;
     IngameOfferInfo hotel;
     hotel.id = HotelId::Hotel_1;
-    for (const float dollars : thresholds) hotel.moneyIconByMoneyOfferAmount.push_back({.reward = {Currency::Dollar, dollars}});
+    for (const float dollars : thresholds)
+        hotel.moneyIconByMoneyOfferAmount.push_back({.reward = {Currency::Dollar, dollars}});
     hotel.upgradesBuyDelay = 15;
     data.IngameOfferInfoByHotel().push_back(hotel);
     data.SetCurrentHotelData(HotelId::Hotel_1);
@@ -34,8 +35,8 @@ TEST(OfferData, ARewardTakesTheLookOfTheGreatestThresholdNotAboveIt) {
 }
 
 TEST(OfferData, NoThanksPaysAFifthUpToTheNextWholeDollar) {
-    const std::pair<float, float> cases[] = {{80, 16}, {60, 12}, {100, 20}, {130, 26}, {3400, 680}, {21700, 4340},
-                                             {81, 17}, {1, 1}};
+    const std::pair<float, float> cases[] = {{80, 16},    {60, 12},      {100, 20}, {130, 26},
+                                             {3400, 680}, {21700, 4340}, {81, 17},  {1, 1}};
     for (const auto& [reward, paid] : cases) {
         EXPECT_EQ(AutoOfferrRewardController::DeclinedReward({Currency::Dollar, reward}).value, paid) << reward;
     }

@@ -98,12 +98,15 @@ protected:
 };
 
 TEST_F(OffersTest, TheMoneyBoxComesAfterTheFirstLevelAndPaysItsRewardOnceForAVideo) {
+    ASSERT_TRUE(game->Walk("Places/TutorialEntrance")) << "out on the garden path";
     game->Wait(40);
     EXPECT_FALSE(Active("MoneyBag")) << "no box before the first star level";
     ReachFirstLevel();
     ASSERT_TRUE(game->RunUntil([&] { return Active("MoneyBag/Zone"); }, 60));
 
-    ASSERT_TRUE(game->Walk("MoneyBag/Zone"));
+    const auto walked = game->Walk("MoneyBag/Zone");
+    const engine::Vec3 at = game->FindFirst("Player")->Position(), box = game->FindFirst("MoneyBag/Zone")->Position();
+    ASSERT_TRUE(walked) << walked.error << " " << at.x << "," << at.z << " box " << box.x << "," << box.z;
     ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::OfferPopup) == 1; }, 5));
     // Filled again while its popup is up, the box asks for no second popup.
     game->FindFirst("MoneyBag/Zone")->Get<ActivateZone>()->OnComplete();
@@ -118,7 +121,7 @@ TEST_F(OffersTest, TheMoneyBoxComesAfterTheFirstLevelAndPaysItsRewardOnceForAVid
     EXPECT_TRUE(Active("MoneyBag/Zone")) << "a declined box stays";
     EXPECT_EQ(Interstitials("level_fail"), 1);
 
-    ASSERT_TRUE(game->Walk("Lobby.Reception/Desk_2"));
+    ASSERT_TRUE(game->Walk("Places/TutorialEntrance"));
     ASSERT_TRUE(game->Walk("MoneyBag/Zone"));
     ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::OfferPopup) == 1; }, 5));
     const float before = Dollars();
@@ -206,6 +209,13 @@ TEST_F(AutoOfferTest, TheAutomaticOfferComesInEveryHotelAndPaysAFifthWithoutTheV
     ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::AutoOfferPopup) == 0; }, 5));
     ASSERT_TRUE(game->RunUntil([&] { return Dollars() >= beforeVideo + full - 5; }, 10));
     EXPECT_EQ(Interstitials("active_plaqueA"), 1);
+
+    // Closed without an answer, it pays as declined, and comes again.
+    ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::AutoOfferPopup) == 1; }, 20));
+    const float beforeClose = Dollars();
+    UIController::Instance()->Popups().CloseAll();
+    ASSERT_TRUE(game->RunUntil([&] { return Dollars() >= beforeClose + full / 5; }, 10));
+    ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::AutoOfferPopup) == 1; }, 20));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ void TimeLimitedOffersUiController::Initialize(GameEventSystem& eventSystem, Tim
 }
 
 void TimeLimitedOffersUiController::Deinitialize() {
-    if (events) events->Listener.Remove(this, &TimeLimitedOffersUiController::Events_Listener);
+    // The bus goes with the hotel scene, as the controller does: a bus of a hotel left has nothing to take off.
+    if (events && controller) events->Listener.Remove(this, &TimeLimitedOffersUiController::Events_Listener);
     events = nullptr;
 }
 
