@@ -46,15 +46,15 @@ std::string WithOffers(const std::string& scene, std::string_view hotelFields, s
 /// The first two hotels with their offers, played by touch from a new save; videos end well after a second.
 class OffersTest : public testing::Test {
 protected:
-    explicit OffersTest(std::string_view serverConfig = R"({"jg": "120"})") {
+    explicit OffersTest(std::string_view serverConfig = R"({"jg": "120"})", std::string_view channel = "desktop") {
         std::string garden = Shipped("Hotel_1");
         garden.insert(garden.find("      navMesh: .\n") + std::string_view("      navMesh: .").size(),
                       "\n      offersController: Offers");
         scenes.Write("scenes/Hotel_1.yaml", garden + "      Offers: {use: offers/GardenOffers}\n");
         scenes.Write("scenes/Hotel_2.yaml", WithOffers("Hotel_2", "navMesh: .", "Hotel_2Offers"));
-        scenes.Write("publisher.json", fmt::format(R"({{"serverConfig": {}, "video": {{"result": "success",
-            "seconds": 1}}}})",
-                                                   serverConfig));
+        scenes.Write("publisher.json", fmt::format(R"({{"channel": "{}", "supportsExit": {}, "serverConfig": {},
+            "video": {{"result": "success", "seconds": 1}}}})",
+                                                   channel, channel == "oppo", serverConfig));
         game.emplace(playtest::PlaytestOptions{.dataFolder = data.Path(),
                                                .publisherFile = scenes.Path() / "publisher.json",
                                                .extraAssetFolders = {scenes.Path()}});
@@ -180,6 +180,27 @@ TEST_F(OffersTest, ABoosterDeclinedThenBoughtRunsOnInTheNextHotel) {
     EXPECT_FALSE(Active("Boosters/Income/Running"));
     EXPECT_FLOAT_EQ(Money::ValueScaler(), 1);
     EXPECT_FALSE(Money::IsSpecialSkinUsed());
+}
+
+/// The carrier's channel, whose offers show their interstitial as they open.
+class OppoOffersTest : public OffersTest {
+protected:
+    OppoOffersTest() : OffersTest(R"({"jg": "120"})", "oppo") {}
+};
+
+TEST_F(OppoOffersTest, ABoostersInterstitialComesHalfASecondAfterItsPopupAndNoneAfterDeclining) {
+    ReachFirstLevel();
+    ASSERT_TRUE(game->RunUntil([&] { return Active("Boosters/Workers/Offered"); }, 2));
+    game->Wait(1);
+    ASSERT_TRUE(game->Tap("Boosters/Workers/Offered"));
+    ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::OfferPopup) == 1; }, 2));
+    EXPECT_EQ(Interstitials("game_win"), 0);
+    game->Wait(0.6f);
+    EXPECT_EQ(Interstitials("game_win"), 1);
+    ASSERT_TRUE(game->Tap("OfferPopup/Close"));
+    game->Wait(1);
+    EXPECT_EQ(Interstitials("game_win"), 1);
+    EXPECT_TRUE(Active("Boosters/Workers/Offered"));
 }
 
 /// The platform's server answers with an interval of 8 s between automatic offers.
