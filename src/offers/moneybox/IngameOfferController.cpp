@@ -75,7 +75,7 @@ void IngameOfferController::CreateOfferTimer() {
     ingameOfferTimer->OnShowConditionMet.Add(this, &IngameOfferController::IngameOfferTimer_OnShowConditionMet);
 }
 
-void IngameOfferController::ResetFre(std::string id) {
+void IngameOfferController::ResetFre(const std::string& id) {
     if (!timerData || id != kFirstHotelGate || !IsFirstHotel(*session)) return;
     timerData->cooldown = data->MoneyRwOfferCooldown();
     timerData->selfShowDelay = data->MoneyRwOfferForceShowCooldown();

@@ -31,7 +31,7 @@ private:
     void Condition_OnConditionFullfiled();
     void ForgetCondition();
     void CreateOfferTimer();
-    void ResetFre(std::string id);
+    void ResetFre(const std::string& id);
     engine::Object* GetBoosterSpawnPosition() const;
     engine::Vec3 PlayerPosition() const;
     void IngameOfferTimer_OnShowConditionMet();
