@@ -10,6 +10,7 @@
 #include "offers/IngameOfferData.h"
 #include "offers/moneybox/IngameRewardOffer.h"
 #include "platform/AnalyticsRewardOfferEvent.h"
+#include "progression/upgrades/BaseUpgrader.h"
 #include "progression/upgrades/ICondition.h"
 #include "sdk/LumKit.h"
 
