@@ -84,6 +84,7 @@ public:
     engine::Ref<ICustomizator> GetCustomizator() const { return customizator; }
     engine::Ref<IPlayerCharacter> PlayerCharacter() const { return playerCharacter; }
     engine::Ref<engine::Object> PlayerObject() const { return playerObject; }
+    engine::Ref<IHotelPart> OffersController() const { return offersController; }
     const engine::OrderedMap<std::string, engine::Ref<IUpgrader>>& UpgradesById() const { return upgradesById; }
     bool WasInitialized() const { return wasInitialized; }
     /// Stands that UnlockStend can open; the hotel adds none itself.

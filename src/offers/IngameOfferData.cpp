@@ -51,3 +51,23 @@ const TransportInfo* IngameOfferData::GetTransportInfo(TransportType offerType) 
     const auto found = std::ranges::find(transportInfos, offerType, &TransportInfo::offerType);
     return found == transportInfos.end() ? nullptr : &*found;
 }
+
+const IngameOfferInfo& IngameOfferData::Current() const {
+    static const IngameOfferInfo none;
+    return currentOfersInfo ? *currentOfersInfo : none;
+}
+
+const MoneyOfferIconByPrice* IngameOfferData::GetMoneyOfferByMoneyAmount(const Price& price) const {
+    const MoneyOfferIconByPrice* look = nullptr;
+    for (const MoneyOfferIconByPrice& each : Current().moneyIconByMoneyOfferAmount) {
+        if (each.reward.value > price.value) break;
+        look = &each;
+    }
+    return look;
+}
+
+const TimeOfferInfo* IngameOfferData::GetOfferInfo(TimeLimitedOfferType offerType) const {
+    const auto& boosters = Current().timeOfferInfo;
+    const auto found = std::ranges::find(boosters, offerType, &TimeOfferInfo::offerType);
+    return found == boosters.end() ? nullptr : &*found;
+}

@@ -6,7 +6,11 @@
 
 #include "core/money/MoneyFields.h"
 #include "core/save/HotelId.h"
+#include "core/ui/LocalizationKeys.h"
+#include "engine/assets/Template.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/ui/Sprite.h"
+#include "offers/TimeOfferInfo.h"
 #include "offers/rides/TransportInfo.h"
 
 /// The money-offer reward from an analytics level on.
@@ -17,9 +21,24 @@ struct RewardByLevel {
     DESIGNER_FIELDS(level, reward)
 };
 
+/// One look of the money box, used from its `reward` up to the next look's.
+struct MoneyOfferIconByPrice {
+    /// In the popup.
+    engine::SpriteAsset icon;
+    /// The box that stands in the world.
+    engine::Template prefab;
+    /// The popup's title.
+    LocalizationKeys text = LocalizationKeys::None;
+    Price reward;
+
+    DESIGNER_FIELDS(icon, prefab, text, reward)
+};
+
 /// One hotel's offer settings. Seconds throughout.
 struct IngameOfferInfo {
     HotelId id = HotelId::None;
+    /// In ascending order of reward.
+    std::vector<MoneyOfferIconByPrice> moneyIconByMoneyOfferAmount;
     float moneyRwOfferCooldown = 0;
     float moneyRwOfferForceShowCooldown = 0;
     float upgradesBuyDelay = 0;
@@ -34,15 +53,17 @@ struct IngameOfferInfo {
     engine::SpriteAsset vipIcon;
     float sessionStartDelay = 30;
     float betweenBoostersDelay = 60;
+    /// One entry of each booster.
+    std::vector<TimeOfferInfo> timeOfferInfo;
     float transportOfferCooldown = 20;
     float transportUseDuration = 60;
     /// The rides that unlocking these upgraders of the hotel grants.
     std::vector<TransportUnlockInfo> transportUnlock;
 
-    DESIGNER_FIELDS(id, moneyRwOfferCooldown, moneyRwOfferForceShowCooldown, upgradesBuyDelay, minDistanceBetweenSpots,
-                    vipComeDelay, vipStayDuration, vipTips, tipsThrowRate, vipPopupName, vipRewardText, vipIcon,
-                    sessionStartDelay, betweenBoostersDelay, transportOfferCooldown, transportUseDuration,
-                    transportUnlock)
+    DESIGNER_FIELDS(id, moneyIconByMoneyOfferAmount, moneyRwOfferCooldown, moneyRwOfferForceShowCooldown,
+                    upgradesBuyDelay, minDistanceBetweenSpots, vipComeDelay, vipStayDuration, vipTips, tipsThrowRate,
+                    vipPopupName, vipRewardText, vipIcon, sessionStartDelay, betweenBoostersDelay, timeOfferInfo,
+                    transportOfferCooldown, transportUseDuration, transportUnlock)
 };
 
 /// The offer part of the game data: the money-offer reward by level and each hotel's offer settings, of which the
@@ -63,6 +84,16 @@ public:
     /// The last row in table order whose level is not above `level`; a fresh copy.
     Price GetCurrentOfferReward(int level) const;
 
+    /// The look of the greatest threshold not above the reward; none when the first is above it already.
+    const MoneyOfferIconByPrice* GetMoneyOfferByMoneyAmount(const Price& price) const;
+    /// The current hotel's settings of that booster; none when it has none.
+    const TimeOfferInfo* GetOfferInfo(TimeLimitedOfferType offerType) const;
+
+    float MoneyRwOfferCooldown() const { return Current().moneyRwOfferCooldown; }
+    float MoneyRwOfferForceShowCooldown() const { return Current().moneyRwOfferForceShowCooldown; }
+    float UpgradesBuyDelay() const { return Current().upgradesBuyDelay; }
+    float MinDistanceBetweenSpots() const { return Current().minDistanceBetweenSpots; }
+
     const std::vector<RewardByLevel>& OfferRewardByLevel() const { return offerRewardByLevel; }
     std::vector<IngameOfferInfo>& IngameOfferInfoByHotel() { return ingameOfferInfoByHotel; }
 
@@ -73,6 +104,9 @@ public:
     const TransportInfo* GetTransportInfo(TransportType offerType) const;
 
 private:
+    /// The current hotel's entry; a hotel without one reads the defaults.
+    const IngameOfferInfo& Current() const;
+
     std::vector<RewardByLevel> offerRewardByLevel;
     std::vector<IngameOfferInfo> ingameOfferInfoByHotel;
     std::vector<TransportInfo> transportInfos;

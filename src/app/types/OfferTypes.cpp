@@ -2,9 +2,17 @@
 #include "characters/guests/CustomerAnimator.h"
 #include "characters/movement/AIMovement.h"
 #include "engine/assets/TypeRegistry.h"
+#include "offers/HotelOffersController.h"
 #include "offers/NotificationWithTimer.h"
 #include "offers/OfferPopup.h"
 #include "offers/RewardedButton.h"
+#include "offers/autooffer/AutoOfferPopup.h"
+#include "offers/autooffer/AutoOfferrRewardController.h"
+#include "offers/boosters/TimeLimitedOffer.h"
+#include "offers/boosters/TimeLimitedOffersController.h"
+#include "offers/boosters/TimeLimitedOffersUiController.h"
+#include "offers/moneybox/IngameOfferController.h"
+#include "offers/moneybox/IngameRewardOffer.h"
 #include "offers/rides/CharacterTransport.h"
 #include "offers/rides/TransportController.h"
 #include "offers/rides/TransportOffer.h"
@@ -26,4 +34,7 @@ void AddOfferTypes(engine::TypeRegistry& types) {
     types.Add<VipCustomerController, VipCustomer>();
     types.Add<InAppShopPopup, AdCardBundle, AdBundleCell, InAppButtonsController, InAppsShowController>();
     types.AddChoice<kd::Purchases::PurchaseAction, kd::Purchases::AdPurchasesAction>();
+    types.Add<HotelOffersController, IngameOfferController, IngameRewardOffer, AutoOfferrRewardController,
+              AutoOfferPopup>();
+    types.Add<TimeLimitedOffersController, TimeLimitedOffer, TimeLimitedOffersUiController>();
 }

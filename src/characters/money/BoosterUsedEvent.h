@@ -1,23 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/events/IEvent.h"
-#include "engine/base/Enum.h"
+#include "offers/TimeOfferInfo.h"
 
-/// The time-limited boosters.
-NAMED_ENUM(TimeLimitedOfferType, None = 0, WorkersBoost = 1, IncomeBoost = 2, CustomBoost = 3);
-
-/// A time-limited booster started (`wasUsed`) or its active time ran out. Bills read the income booster's factor from
-/// it; the offers send it.
+/// A time-limited booster started (`wasUsed`) or its active time ran out. Staff, bills and guests take their factor
+/// from it; the HUD shows the running badge.
 struct BoosterUsedEvent : IEvent {
-    struct TimeOfferInfo {
-        /// The booster's factor, such as 2 for doubled income.
-        float scaler = 1;
-    };
+    using TimeOfferInfo = ::TimeOfferInfo;
 
-    BoosterUsedEvent(TimeLimitedOfferType limitedOfferType, TimeOfferInfo offerInfo, bool wasUsed)
-        : limitedOfferType(limitedOfferType), offerInfo(offerInfo), wasUsed(wasUsed) {}
+    BoosterUsedEvent(TimeLimitedOfferType limitedOfferType, TimeOfferInfo offerInfo, bool wasUsed,
+                     std::function<float()> getProgress = {}, std::function<std::string()> getTime = {})
+        : limitedOfferType(limitedOfferType),
+          getProgress(std::move(getProgress)),
+          getTime(std::move(getTime)),
+          offerInfo(std::move(offerInfo)),
+          wasUsed(wasUsed) {}
 
     TimeLimitedOfferType limitedOfferType;
+    /// None when it ended.
+    std::function<float()> getProgress;
+    std::function<std::string()> getTime;
     TimeOfferInfo offerInfo;
     bool wasUsed;
 };

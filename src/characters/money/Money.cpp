@@ -30,6 +30,7 @@ SharedLook& Shared() {
 bool Money::IsSpecialSkinUsed() { return Shared().isSpecialSkinUsed; }
 void Money::SetSpecialSkinUsed(bool value) { Shared().isSpecialSkinUsed = value; }
 float Money::ValueScaler() { return Shared().valueScaler; }
+void Money::SetValueScaler(float value) { Shared().valueScaler = value; }
 
 void Money::OnEnable() {
     if (session && !listening) {

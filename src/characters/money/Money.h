@@ -42,6 +42,8 @@ public:
     static bool IsSpecialSkinUsed();
     static void SetSpecialSkinUsed(bool value);
     static float ValueScaler();
+    /// The income booster sets it while it runs; bills of the money box keep their face value.
+    static void SetValueScaler(float value);
 
 private:
     static constexpr float kDefaultDropForce = 5;

@@ -8,6 +8,9 @@
 #include "core/session/GameSession.h"
 #include "core/ui/UIController.h"
 #include "engine/tween/Tweens.h"
+#include "hotel/Hotel.h"
+#include "offers/HotelOffersController.h"
+#include "offers/boosters/TimeLimitedOffersUiController.h"
 #include "offers/rides/TransportController.h"
 #include "offers/shop/InAppButtonsController.h"
 #include "progression/missions/DailyMission.h"
@@ -58,6 +61,7 @@ void HudScreen::OnDisable() {
     if (const auto missions = DailyMissionController::Ins())
         missions->CompleteMissionInvoke.Remove(this, &HudScreen::OnDailyMissionComplete);
     DailyMission::OnCloseInvoke().Remove(this, &HudScreen::OnDailyMissionReset);
+    if (timeLimitedOffers) timeLimitedOffers->Deinitialize();
 }
 
 void HudScreen::Initialize(GameSession& gameSession) {
@@ -77,6 +81,18 @@ void HudScreen::Initialize(GameSession& gameSession) {
     if (objMissionTip) objMissionTip->SetActive(missions && missions->CheckCompleteMission());
     // A hotel left in free view would keep the joystick off in the next one.
     SetFollowView(true);
+    InitializeBoosters();
+}
+
+void HudScreen::InitializeBoosters() {
+    if (!timeLimitedOffers) return;
+    const engine::Object* hotelObject = session ? session->HotelObject() : nullptr;
+    const engine::Ref<Hotel> hotel = hotelObject ? hotelObject->Get<Hotel>() : engine::Ref<Hotel>();
+    const auto offers =
+        hotel ? hotel->OffersController().As<HotelOffersController>() : engine::Ref<HotelOffersController>();
+    if (offers && offers->TimeOffersController()) {
+        timeLimitedOffers->Initialize(session->Events(), *offers->TimeOffersController());
+    }
 }
 
 void HudScreen::SetFingerTutorialState(bool isEnabled, bool immediate) {

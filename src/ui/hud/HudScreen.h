@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "offers/NotificationWithTimer.h"
+#include "offers/boosters/TimeLimitedOffersUiController.h"
 
 class GameSession;
 class MapButton;
@@ -64,6 +65,7 @@ private:
     bool IsHidingPopupUp() const;
     void SetFollowView(bool follow);
     void Notification_OnDeinitialize(NotificationWithTimer& badge);
+    void InitializeBoosters();
 
     std::vector<engine::Ref<MoneyCounter>> moneyCounters;
     engine::Ref<StarsBar> starsBar;
@@ -81,6 +83,7 @@ private:
     /// Shown in free view, then in follow view.
     std::vector<engine::SpriteAsset> spTargets;
     engine::Ref<engine::Object> objMissionTip;
+    engine::Ref<TimeLimitedOffersUiController> timeLimitedOffers;
 
     engine::Ref<GameSession> session;
     std::vector<engine::Ref<NotificationWithTimer>> activeNotifications;
@@ -88,5 +91,5 @@ private:
 
     DESIGNER_FIELDS_WITH(ScreenBase, moneyCounters, starsBar, fingerTutorial, notifications, notificationRoot,
                          mapButton, settingsButton, btnDailyMission, inAppButtonsController, transportController,
-                         popupsToHideFrom, targetButton, imgTarget, spTargets, objMissionTip)
+                         popupsToHideFrom, targetButton, imgTarget, spTargets, objMissionTip, timeLimitedOffers)
 };

@@ -115,7 +115,7 @@ TEST_P(MoneyBoostTest, TheIncomeBoosterSetsTheWorthAndLookOfBillsButNotOfTheInst
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, MoneyBoostTest,
-                         testing::Values(BoostCase{MoneySourceTarget::Tips, true, 30, "BillLight"},
+                         testing::Values(BoostCase{MoneySourceTarget::Tips, true, 30, "BillPremium"},
                                          BoostCase{MoneySourceTarget::Tips, false, 10, "Bill"},
                                          BoostCase{MoneySourceTarget::Instant_Offer, true, 10, "Bill"}));
 

@@ -90,7 +90,7 @@ MoneyCollector: {{trigger: ., useSpecialAnimation: {}, flyAwayDuration: 0.2, fly
     }
 
     void Boost(float scaler, bool wasUsed = true) {
-        session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::IncomeBoost, {scaler}, wasUsed));
+        session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::IncomeBoost, {.scaler = scaler}, wasUsed));
     }
 
     Sandbox sandbox;

@@ -148,7 +148,7 @@ TEST_F(CleaningStaffTest, TheWorkersBoostPutsTheCleanerOnRollerSkatesAtItsFactor
     session.data->UpgradeCleaner(kStation, 1);
     OpenStaffed();
     // A boost heard before the cleaner is made is applied when it is.
-    session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::WorkersBoost, {2}, true));
+    session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::WorkersBoost, {.scaler = 2}, true));
     ::Cleaner& cleaner = WaitForCleaner();
     sandbox.RunFrames(2);
     engine::Object& model = *cleaner.GetObject().Find("Skin_1");
@@ -158,9 +158,9 @@ TEST_F(CleaningStaffTest, TheWorkersBoostPutsTheCleanerOnRollerSkatesAtItsFactor
     EXPECT_TRUE(Shown(model, "LegLeft/RollerLeft"));
     EXPECT_FLOAT_EQ(model.LocalPosition().y, resting + WorkerSkinHandler::kRollerLift);
 
-    session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::IncomeBoost, {3}, true));
+    session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::IncomeBoost, {.scaler = 3}, true));
     EXPECT_FLOAT_EQ(cleaner.Movement()->Agent()->speed, 8);
-    session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::WorkersBoost, {2}, false));
+    session.events.Emit(BoosterUsedEvent(TimeLimitedOfferType::WorkersBoost, {.scaler = 2}, false));
     EXPECT_FLOAT_EQ(cleaner.Movement()->Agent()->speed, 4);
     EXPECT_FALSE(cleaner.Animator()->IsOnRollers());
     EXPECT_FALSE(Shown(model, "LegLeft/RollerLeft"));
