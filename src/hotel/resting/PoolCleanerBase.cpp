@@ -1,0 +1,27 @@
+#include "hotel/resting/PoolCleanerBase.h"
+
+#include "core/data/GameData.h"
+#include "hotel/parts/IHotelSession.h"
+#include "hotel/resting/PoolCleaner.h"
+
+void PoolCleanerBase::Initialize(engine::Ref<IHotelSession> session) {
+    GameData& data = session->Data();
+    const CleanerUnlockInfo* saved = data.GetCleanerUpgrades(Id());
+    upgradeData.target = *this;
+    upgradeData.level = saved ? saved->level : 0;
+    upgradeData.costs = &data.GetRoomUnlockData(Id()).costs;
+    upgradeData.speedByLevel.clear();
+    upgradeData.cleaningSpeedByLevel.clear();
+    if (const RemoteData* balance = data.currentRemoteData) {
+        for (const CleanerUpgradeSpeedData& row : balance->poolCleanerUpgradeData) {
+            upgradeData.speedByLevel.push_back(row.speedMovement);
+            upgradeData.cleaningSpeedByLevel.push_back(row.serveTime);
+        }
+    }
+    if (upgrader) upgrader->Initialize(upgradeData);
+}
+
+engine::Ref<PoolCleaner> PoolCleanerBase::Cleaner() const {
+    const auto* hiring = dynamic_cast<const IPoolCleanerUpgrader*>(upgrader.Get());
+    return hiring ? hiring->Cleaner() : nullptr;
+}
