@@ -27,7 +27,8 @@ void Waiter::OnDisable() {
 }
 
 void Waiter::Initialize(int newLevel, float newSpeed, int maxItemsCount, engine::Ref<engine::Object> home,
-                        engine::Ref<IHotelSession> gameSession, const std::vector<engine::Ref<ItemsHolderBase>>& shelves,
+                        engine::Ref<IHotelSession> gameSession,
+                        const std::vector<engine::Ref<ItemsHolderBase>>& shelves,
                         engine::Ref<ItemsHolderBase> trashBin) {
     collectionPoint = home;
     session = gameSession;
@@ -149,8 +150,8 @@ bool Waiter::FetchFirstKind() {
             currentShelf = *shelf;
             break;
         }
-        Debug::LogError(fmt::format("The restaurant of waiter {} has no shelf of {}", GetObject().Path(),
-                                    engine::EnumName(type)));
+        Debug::LogError(
+            fmt::format("The restaurant of waiter {} has no shelf of {}", GetObject().Path(), engine::EnumName(type)));
         targetAmount.erase(type);
         collectOrder.erase(collectOrder.begin());
     }

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/items/TransferableItemType.h"
-#include "engine/Engine.h"
 #include "characters/items/CharacterItemsHolder.h"
+#include "characters/items/TransferableItemType.h"
 #include "characters/movement/AIMovement.h"
+#include "engine/Engine.h"
 
 class AIMovement;
 class Bubble;

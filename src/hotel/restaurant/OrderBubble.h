@@ -4,10 +4,10 @@
 #include <string>
 
 #include "characters/items/TransferableItemType.h"
-#include "engine/Engine.h"
 #include "core/ui/LocalizedText.h"
-#include "engine/ui/Image.h"
+#include "engine/Engine.h"
 #include "engine/tween/Curve.h"
+#include "engine/ui/Image.h"
 
 class GameData;
 class LocalizedText;

@@ -153,7 +153,8 @@ void Restaurant::Table_OnTableStateChanged(RestaurantTable& table, RestaurantTab
             table.SetState(RestaurantTable::TableState::Empty);
             const engine::Ref<Hotel> hotel = InParents<Hotel>();
             const auto controller = hotel ? hotel->CustomersController().As<CustomersController>() : nullptr;
-            if (guest && controller) controller->ReleaseCustomerFromDuty(*guest, CustomersController::CustomerDuty::Restaurant);
+            if (guest && controller)
+                controller->ReleaseCustomerFromDuty(*guest, CustomersController::CustomerDuty::Restaurant);
             break;
         }
         default:

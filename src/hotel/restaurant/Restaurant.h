@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "characters/guests/GuestSeams.h"
+#include "characters/items/ItemsHolderBase.h"
 #include "core/storage/BaseObject.h"
 #include "engine/Engine.h"
-#include "hotel/restaurant/WaiterBase.h"
-#include "characters/items/ItemsHolderBase.h"
-#include "progression/upgrades/RoomUpgrader.h"
 #include "hotel/parts/IHotelPart.h"
 #include "hotel/restaurant/RestaurantTable.h"
+#include "hotel/restaurant/WaiterBase.h"
+#include "progression/upgrades/RoomUpgrader.h"
 
 class IEvent;
 class IHotelSession;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "characters/items/TargetAmountHolder.h"
 #include "core/reactive/State.h"
 #include "core/storage/BaseObject.h"
 #include "engine/Engine.h"
-#include "characters/items/TargetAmountHolder.h"
 #include "hotel/money/IMoneyPile.h"
 #include "hotel/restaurant/OrderBubble.h"
 
@@ -17,8 +17,7 @@ class TargetAmountHolder;
 /// pile. The pile's total is the table's stored money.
 class RestaurantTable : public BaseObject {
 public:
-    NESTED_ENUM(TableState, None = 0, Empty = 1, Resered = 2, ClientWaiting = 3, ClientEating = 4,
-                ClientFinished = 5);
+    NESTED_ENUM(TableState, None = 0, Empty = 1, Resered = 2, ClientWaiting = 3, ClientEating = 4, ClientFinished = 5);
     using Order = OrderBubble::Order;
 
     void OnEnable() override;

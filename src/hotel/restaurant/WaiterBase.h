@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "characters/items/ItemsHolderBase.h"
 #include "core/storage/BaseObject.h"
 #include "engine/Engine.h"
-#include "characters/items/ItemsHolderBase.h"
 #include "progression/upgrades/BaseUpgrader.h"
 
 class IHotelSession;

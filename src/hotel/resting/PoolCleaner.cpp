@@ -19,8 +19,8 @@ namespace {
 engine::Vec3 OnGround(engine::Vec3 position) { return {position.x, 0, position.z}; }
 }  // namespace
 
-void PoolCleaner::Initialize(engine::Ref<IHotelSession> /*session*/, int newLevel, float newSpeed,
-                             bool canCollectMoney, float newCleaningSpeed, engine::Ref<engine::Object> home) {
+void PoolCleaner::Initialize(engine::Ref<IHotelSession> /*session*/, int newLevel, float newSpeed, bool canCollectMoney,
+                             float newCleaningSpeed, engine::Ref<engine::Object> home) {
     if (moneyCollector) moneyCollector->Initialize(canCollectMoney);
     collectionPoint = home;
     const engine::Ref<Hotel> hotel = InParents<Hotel>();

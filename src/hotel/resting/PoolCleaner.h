@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/IEvent.h"
-#include "engine/Engine.h"
 #include "characters/money/MoneyCollector.h"
 #include "characters/movement/AIMovement.h"
+#include "core/events/IEvent.h"
+#include "engine/Engine.h"
 #include "hotel/parts/ICleaningWorker.h"
 
 class AIMovement;

@@ -5,11 +5,11 @@
 
 #include "core/reactive/State.h"
 #include "core/storage/BaseObject.h"
-#include "progression/UpgradeEventType.h"
 #include "engine/Engine.h"
-#include "progression/upgrades/BaseUpgrader.h"
-#include "hotel/rooms/CleaningZone.h"
 #include "hotel/rooms/ApartmentState.h"
+#include "hotel/rooms/CleaningZone.h"
+#include "progression/UpgradeEventType.h"
+#include "progression/upgrades/BaseUpgrader.h"
 
 class BaseUpgrader;
 class CleaningZone;

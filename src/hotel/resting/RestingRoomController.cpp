@@ -242,7 +242,8 @@ void RestingRoomController::OnFrame() {
     const engine::Ref<Hotel> hotel = InParents<Hotel>();
     for (std::size_t i = customersToPay.size(); i-- > 0;) {
         const engine::Ref<Customer> guest = customersToPay[i];
-        if (guest && glm::distance(OnGround(guest->Position()), OnGround(payPoint->Position())) > kPayDistance) continue;
+        if (guest && glm::distance(OnGround(guest->Position()), OnGround(payPoint->Position())) > kPayDistance)
+            continue;
         customersToPay.erase(customersToPay.begin() + static_cast<std::ptrdiff_t>(i));
         if (guest && hotel && poolUseReward > 0) {
             hotel->StackMoney(*moneyStack, guest->Position(),

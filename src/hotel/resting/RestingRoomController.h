@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "characters/guests/GuestSeams.h"
+#include "characters/items/ItemsHolderBase.h"
+#include "characters/money/MoneySourceTarget.h"
 #include "core/storage/BaseObject.h"
 #include "engine/Engine.h"
-#include "characters/money/MoneySourceTarget.h"
-#include "characters/items/ItemsHolderBase.h"
 #include "hotel/money/IMoneyPile.h"
-#include "progression/upgrades/RoomUpgrader.h"
+#include "hotel/parts/IRestingVenue.h"
 #include "hotel/resting/PoolCleanerBase.h"
 #include "hotel/resting/RestPlaceBase.h"
-#include "hotel/parts/IRestingVenue.h"
 #include "hotel/rooms/ApartmentState.h"
 #include "progression/UpgradeEventType.h"
+#include "progression/upgrades/RoomUpgrader.h"
 
 class CharacterItemsHolder;
 class IEvent;
