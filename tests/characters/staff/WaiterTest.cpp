@@ -2,6 +2,7 @@
 #include "characters/items/ItemsFixture.h"
 #include "characters/items/TargetAmountHolder.h"
 #include "characters/staff/Waiter.h"
+#include "hotel/resting/PoolCleaner.h"
 
 namespace {
 
@@ -11,7 +12,10 @@ using State = Waiter::WaiterState;
 class WaiterTest : public ItemsTest {
 protected:
     WaiterTest() {
-        waiter = sandbox.Spawn("{Waiter: {holder: Hands}, children: {Hands: {CharacterItemsHolder: {maxBoxesCount: 9, holderType: Waiter, canGiveToTypes: [Table, Trashbin], canAddFromTypes: [Shelf]}}}}")
+        waiter = sandbox
+                     .Spawn(
+                         "{Waiter: {holder: Hands}, children: {Hands: {CharacterItemsHolder: {maxBoxesCount: 9, "
+                         "holderType: Waiter, canGiveToTypes: [Table, Trashbin], canAddFromTypes: [Shelf]}}}}")
                      .Get<Waiter>()
                      .Get();
         home = &engine::Object::Create("Home");
@@ -107,6 +111,28 @@ TEST_F(WaiterTest, AsksTheShelfAgainWhileShort) {
     Think();
     EXPECT_EQ(waiter->CurrentState(), State::CollectingItems);
     EXPECT_TRUE(waiter->Holder()->AdditemCondition()(Kind::DishSteak));
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedStaffTest : public ItemsTest {};
+
+// The hired forms of the restaurant's and the rest venues' staff, as their upgraders make them.
+TEST_F(ShippedStaffTest, TheWaiterAndThePoolCleanerAreMadeAndHired) {
+    engine::Object& home = engine::Object::Create("Home");
+    Waiter& waiter = engine::Template("Waiter").Instantiate<Waiter>();
+    waiter.Initialize(1, 4, 3, home, nullptr, {}, nullptr);
+    EXPECT_EQ(waiter.CurrentState(), Waiter::WaiterState::Waiting);
+    EXPECT_EQ(waiter.Holder()->HolderType(), ItemsHolderType::Waiter);
+    waiter.SetSpeedScaler(2);
+    PoolCleaner& cleaner = engine::Template("PoolCleaner").Instantiate<PoolCleaner>();
+    cleaner.Initialize(nullptr, 1, 4, false, 0.5f, home);
+    EXPECT_EQ(cleaner.CurrentState(), PoolCleaner::State::Wait);
+    EXPECT_FLOAT_EQ(cleaner.CleaningSpeed(), 0.5f);
+    cleaner.SetSpeedChangeCoeff(2);
+    sandbox.RunFrames(12);
 }
 
 }  // namespace
