@@ -1,0 +1,107 @@
+#include "hotel/rooms/RoomEvents.h"
+#include "hotel/venues/VenuesFixture.h"
+
+namespace {
+
+class RestingVenuesTest : public VenuesFixture {
+protected:
+    /// The guest takes its item, pays and settles on the first place.
+    void Settle(RestingRoomController& venue, Customer& guest) {
+        ASSERT_TRUE(venue.CanSendCustomer());
+        venue.SendCustomerToPool(guest);
+        ASSERT_TRUE(sandbox.RunUntil([&] { return Place(venue, 0).CurrentState() == ApartmentState::Busy; }, 60));
+    }
+    void CleanByHand(RestPlaceBase& place) {
+        for (const auto& spot : place.GetCleaningZones()) {
+            StandAt(Player(), spot->Position());
+            EXPECT_TRUE(sandbox.RunUntil([&] { return spot->IsReady(); }, 5));
+        }
+        WalkAway(Player());
+    }
+};
+
+TEST_F(RestingVenuesTest, AGuestTakesATowelPaysLiesDownAndLeavesTheSunbedForThePlayerToClean) {
+    LoadVenues(true, false);
+    PreferenceStore::SetInt(ShelfKey("Pool"), 2);
+    OpenVenues();
+    RestingRoomController& pool = Venue("Pool");
+    ASSERT_TRUE(sandbox.RunUntil([&] { return pool.Shelf()->CurrentBoxesCount() == 2; }, 2)) << "the rack is restored";
+    EXPECT_EQ(pool.Reward(), 12);
+    EXPECT_FLOAT_EQ(pool.UseDuration(), 1);
+    EXPECT_EQ(pool.Shelf()->ItemsGeneratedByOneItem(), 2);
+    Customer& guest = Guest({-12, 0, 30});
+    Settle(pool, guest);
+    EXPECT_EQ(pool.Shelf()->CurrentBoxesCount(), 1);
+    EXPECT_EQ(PreferenceStore::GetInt(ShelfKey("Pool")), 1);
+    EXPECT_FLOAT_EQ(Laid(), 12) << "paid once, at the pay point";
+    RestPlaceBase& sunbed = Place(pool, 0);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return sunbed.CurrentState() == ApartmentState::Dirty; }, 3));
+    EXPECT_EQ(PreferenceStore::GetInt(PlaceKey("Pool.Sunbed_1")), 1);
+    progress->freed.clear();
+    CleanByHand(sunbed);
+    EXPECT_EQ(sunbed.CurrentState(), ApartmentState::Free);
+    EXPECT_EQ(progress->freed, std::vector<std::string>{"? player true"});
+    EXPECT_EQ(PreferenceStore::GetInt(PlaceKey("Pool.Sunbed_1")), 0);
+}
+
+TEST_F(RestingVenuesTest, TheFireZoneWarmsAGuestWithALogAtItsOwnRates) {
+    PreferenceStore::SetInt(ShelfKey("FireZone"), 1);
+    OpenVenues();
+    RestingRoomController& fire = Venue("FireZone");
+    EXPECT_EQ(fire.Reward(), 9);
+    EXPECT_EQ(fire.Shelf()->ItemsGeneratedByOneItem(), 1);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return fire.Shelf()->CurrentBoxesCount() == 1; }, 2));
+    Settle(fire, Guest({30, 0, -8}));
+    EXPECT_FLOAT_EQ(Laid(), 9);
+    EXPECT_TRUE(fire.GetObject().Find("Rack/Empty")->IsActive()) << "the last log taken shows the empty sign";
+}
+
+TEST_F(RestingVenuesTest, AGuestQueuesWhenEveryItemOnTheShelfIsPromised) {
+    PreferenceStore::SetInt(ShelfKey("Pool"), 1);
+    OpenVenues();
+    RestingRoomController& pool = Venue("Pool");
+    ASSERT_TRUE(sandbox.RunUntil([&] { return pool.Shelf()->CurrentBoxesCount() == 1; }, 2));
+    pool.SendCustomerToPool(Guest({-12, 0, 30}));
+    pool.SendCustomerToPool(Guest({-12, 0, 30}));
+    EXPECT_EQ(pool.Queue().size(), 1u) << "a free sunbed is left, but the one towel is promised";
+}
+
+TEST_F(RestingVenuesTest, ASavedCountBeyondTheRackFillsItAndNoMore) {
+    PreferenceStore::SetInt(ShelfKey("Pool"), 9);
+    OpenVenues();
+    RestingRoomController& pool = Venue("Pool");
+    EXPECT_TRUE(sandbox.RunUntil([&] { return pool.Shelf()->CurrentBoxesCount() == 5; }, 2));
+    sandbox.RunFrames(3);
+    EXPECT_EQ(pool.Shelf()->CurrentBoxesCount(), 5);
+}
+
+TEST_F(RestingVenuesTest, TheAttendantCleansASunbedByItselfAtItsOwnRate) {
+    PreferenceStore::SetInt(ShelfKey("Pool"), 1);
+    OpenVenues();
+    RestingRoomController& pool = Venue("Pool");
+    PoolCleaner& cleaner = *pool.GetObject().Find("Pool.Cleaner")->Get<PoolCleanerBase>()->Cleaner();
+    EXPECT_FLOAT_EQ(cleaner.CleaningSpeed(), 2);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return pool.Shelf()->CurrentBoxesCount() == 1; }, 2));
+    Settle(pool, Guest({-12, 0, 30}));
+    RestPlaceBase& sunbed = Place(pool, 0);
+    ASSERT_TRUE(sandbox.RunUntil([&] { return sunbed.CurrentState() == ApartmentState::Dirty; }, 3));
+    EXPECT_EQ(cleaner.Targets().size(), sunbed.GetCleaningZones().size());
+    EXPECT_TRUE(sandbox.RunUntil([&] { return sunbed.CurrentState() == ApartmentState::Free; }, 30));
+    EXPECT_TRUE(cleaner.Targets().empty());
+    EXPECT_TRUE(sandbox.RunUntil([&] { return cleaner.CurrentState() == PoolCleaner::State::Wait; }, 2));
+}
+
+// The attendant restored with the hotel is announced before the saved dirt comes back: the dirt reaches it all the
+// same, once.
+TEST_F(RestingVenuesTest, ASunbedSavedDirtyGoesToTheAttendantHiredBeforeIt) {
+    PreferenceStore::SetInt(PlaceKey("Pool.Sunbed_2"), 1);
+    OpenVenues();
+    RestingRoomController& pool = Venue("Pool");
+    PoolCleaner& cleaner = *pool.GetObject().Find("Pool.Cleaner")->Get<PoolCleanerBase>()->Cleaner();
+    RestPlaceBase& sunbed = Place(pool, 1);
+    EXPECT_EQ(sunbed.CurrentState(), ApartmentState::Dirty);
+    EXPECT_EQ(cleaner.Targets().size(), sunbed.GetCleaningZones().size());
+    EXPECT_TRUE(sandbox.RunUntil([&] { return sunbed.CurrentState() == ApartmentState::Free; }, 30));
+}
+
+}  // namespace
