@@ -8,6 +8,7 @@
 #include "hotel/restaurant/WaiterBase.h"
 #include "hotel/resting/PoolCleaner.h"
 #include "hotel/resting/PoolCleanerBase.h"
+#include "hotel/resting/PoolCustomerHolder.h"
 #include "hotel/resting/PoolShelf.h"
 #include "hotel/resting/RestPlaceBase.h"
 #include "hotel/resting/RestingRoomController.h"
@@ -22,6 +23,7 @@ void AddVenueTypes(engine::TypeRegistry& types) {
     types.Add<RestingRoomController>();
     types.Add<RestPlaceBase>();
     types.Add<PoolShelf>();
+    types.Add<PoolCustomerHolder>();
     types.Add<PoolCleanerBase>();
     types.Add<PoolCleaner>();
 }

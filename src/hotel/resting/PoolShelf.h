@@ -13,6 +13,8 @@ public:
 
     void OnCreate() override;
     void ForceAddItems(const Items& items) override;
+    /// The item leaves the shelf without a flight, as when a taker turns it into another item.
+    void HandOver(ItemToCarry& item) { OnItemWasGiven(item); }
     /// The shelf's kind, with the deliveries that would fill its free places.
     Needs GetItemsToFill() const;
 

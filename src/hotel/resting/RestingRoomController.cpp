@@ -294,14 +294,8 @@ void RestingRoomController::Shelf_OnItemsCountUpdated(int count) {
         if (!place) break;
         Route(place, nullptr);
     }
-    const int saved = ShelfItemsCount();
-    const engine::Ref<PoolShelf> shelf = Shelf();
-    const int places = shelf ? shelf->MaxItemsCount() : count;
-    if (wasHotelInitialized && count == 0 && count != saved) {
-        session->EventBus().Emit(ZoneStateEvent(true, true, false, upgrader->UpgradeEventType()));
-    }
+    if (wasHotelInitialized && count == 0 && count != ShelfItemsCount()) EmitEmptyAlert();
     if (shelfEmptyRoot) shelfEmptyRoot->SetActive(count == 0);
-    (void)places;
     PreferenceStore::SetInt(ShelfKey(), count);
 }
 

@@ -56,11 +56,8 @@ TEST_F(RestaurantTest, MoneyCreditedWhileAwayIsSpreadOverTheTables) {
         std::vector<float> after;
     };
     const std::vector<Case> cases = {
-        {10, {0, 0, 0, 0}, {3, 3, 3, 1}},
-        {5, {0, 0, 0, 0}, {2, 2, 1, 0}},
-        {4, {2, 3, 0, 0}, {1, 1, 1, 1}},
-        {7, {2, 3, 0, 0}, {3, 4, 0, 0}},
-        {2.6f, {0.6f, 0, 0, 0}, {1, 1, 0, 0}},
+        {10, {0, 0, 0, 0}, {3, 3, 3, 1}}, {5, {0, 0, 0, 0}, {2, 2, 1, 0}},       {4, {2, 3, 0, 0}, {1, 1, 1, 1}},
+        {7, {2, 3, 0, 0}, {3, 4, 0, 0}},  {2.6f, {0.6f, 0, 0, 0}, {1, 1, 0, 0}},
     };
     for (const Case& c : cases) {
         BaseObject::SetStoredMoney("Restaurant", "Hotel_1", c.restaurant);
@@ -98,7 +95,8 @@ TEST_F(RestaurantTest, WithEveryTableTakenGuestsQueueAndMoveUp) {
         Dining().SendCustomerToRestaurant(*guests.back());
         sandbox.RunFrames(2);
     }
-    ASSERT_TRUE(sandbox.RunUntil([&] { return Dining().Tables().back()->CurrentState() == TableState::ClientWaiting; }, 30));
+    ASSERT_TRUE(
+        sandbox.RunUntil([&] { return Dining().Tables().back()->CurrentState() == TableState::ClientWaiting; }, 30));
     EXPECT_EQ(Dining().Queue().size(), 2u);
     EXPECT_TRUE(Dining().HasSparePlaces());
     RestaurantTable& first = *Dining().Tables().front();
@@ -107,8 +105,8 @@ TEST_F(RestaurantTest, WithEveryTableTakenGuestsQueueAndMoveUp) {
     EXPECT_EQ(Dining().Queue().front().Get(), guests[5]);
     EXPECT_TRUE(sandbox.RunUntil([&] { return first.CurrentState() == TableState::ClientWaiting; }, 30))
         << "the head of the queue takes the table";
-    EXPECT_TRUE(sandbox.RunUntil(
-        [&] { return glm::distance(guests[5]->Position(), Find("Queue/Q1").Position()) < 0.6f; }, 10));
+    EXPECT_TRUE(
+        sandbox.RunUntil([&] { return glm::distance(guests[5]->Position(), Find("Queue/Q1").Position()) < 0.6f; }, 10));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@ class RestingVenuesTest : public VenuesFixture {
 protected:
     /// The guest takes its item, pays and settles on the first place.
     void Settle(RestingRoomController& venue, Customer& guest) {
-        ASSERT_TRUE(venue.CanSendCustomer());
-        venue.SendCustomerToPool(guest);
+        if (Place(venue, 0).CurrentState() == ApartmentState::Free) {
+            ASSERT_TRUE(venue.CanSendCustomer());
+            venue.SendCustomerToPool(guest);
+        }
         ASSERT_TRUE(sandbox.RunUntil([&] { return Place(venue, 0).CurrentState() == ApartmentState::Busy; }, 60));
     }
     void CleanByHand(RestPlaceBase& place) {
@@ -30,6 +32,16 @@ TEST_F(RestingVenuesTest, AGuestTakesATowelPaysLiesDownAndLeavesTheSunbedForTheP
     EXPECT_FLOAT_EQ(pool.UseDuration(), 1);
     EXPECT_EQ(pool.Shelf()->ItemsGeneratedByOneItem(), 2);
     Customer& guest = Guest({-12, 0, 30});
+    pool.SendCustomerToPool(guest);
+    ASSERT_TRUE(sandbox.RunUntil(
+        [&] {
+            const auto hands = guest.InChildren<PoolCustomerHolder>();
+            return hands && hands->CurrentBoxesCount() == 1;
+        },
+        60));
+    EXPECT_EQ(guest.InChildren<PoolCustomerHolder>()->CurrentItems().front()->ItemType,
+              TransferableItemType::TowelSingle)
+        << "a single towel comes off the stack";
     Settle(pool, guest);
     EXPECT_EQ(pool.Shelf()->CurrentBoxesCount(), 1);
     EXPECT_EQ(PreferenceStore::GetInt(ShelfKey("Pool")), 1);

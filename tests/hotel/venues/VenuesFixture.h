@@ -12,6 +12,7 @@
 #include "hotel/restaurant/WaiterBase.h"
 #include "hotel/resting/PoolCleaner.h"
 #include "hotel/resting/PoolCleanerBase.h"
+#include "hotel/resting/PoolCustomerHolder.h"
 #include "hotel/resting/PoolShelf.h"
 #include "hotel/resting/RestPlaceBase.h"
 #include "hotel/resting/RestingRoomController.h"
@@ -44,8 +45,8 @@ protected:
         const auto& balance = station.Data();
         ::Waiter& made = engine::Template("Waiter").Instantiate<::Waiter>(
             {.parent = &station.GetObject(), .position = station.WaitPoint()->Position()});
-        made.Initialize(1, balance.speedByLevel.at(0), balance.capacityByLevel.at(0), station.WaitPoint(),
-                        nullptr, station.FoodShelves(), station.Bin());
+        made.Initialize(1, balance.speedByLevel.at(0), balance.capacityByLevel.at(0), station.WaitPoint(), nullptr,
+                        station.FoodShelves(), station.Bin());
         Emit(BuyWaiterEvent(made));
         return made;
     }
@@ -58,8 +59,9 @@ public:
 protected:
     engine::Ref<PoolCleaner> Hire(PoolCleanerBase& station) override {
         const auto& balance = station.Data();
-        PoolCleaner& made = engine::Template("PoolCleaner").Instantiate<PoolCleaner>(
-            {.parent = &station.GetObject(), .position = station.CleanerWaitPoint()->Position()});
+        PoolCleaner& made = engine::Template("PoolCleaner")
+                                .Instantiate<PoolCleaner>({.parent = &station.GetObject(),
+                                                           .position = station.CleanerWaitPoint()->Position()});
         made.Initialize(nullptr, 1, balance.speedByLevel.at(0), false, balance.cleaningSpeedByLevel.at(0),
                         station.CleanerWaitPoint());
         Emit(BuyPoolCleanerEvent(made, nullptr));
