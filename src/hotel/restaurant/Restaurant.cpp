@@ -102,6 +102,10 @@ engine::Task<> Restaurant::Seat(engine::Ref<Customer> customer) {
     const auto free = std::ranges::find_if(
         tables, [](const auto& table) { return table->CurrentState() == RestaurantTable::TableState::Empty; });
     if (free == tables.end()) {
+        if (customersQueue.size() >= queuePoints.size()) {
+            Debug::LogError(fmt::format("The restaurant {} has no queue point left for a guest", Id()));
+            co_return;
+        }
         engine::Object& point = *queuePoints[customersQueue.size()];
         customersQueue.push_back(customer);
         co_await customer->SetDestination(point.Position(), point.Forward());

@@ -110,3 +110,35 @@ TEST_F(RestaurantTest, WithEveryTableTakenGuestsQueueAndMoveUp) {
 }
 
 }  // namespace
+
+namespace {
+
+class FirstWaiterTest : public RestaurantTest {
+protected:
+    Waiter& Announce() {
+        WaiterBase& station = *Dining().Station();
+        Waiter& made = engine::Template("Waiter").Instantiate<Waiter>(
+            {.parent = &station.GetObject(), .position = station.WaitPoint()->Position()});
+        made.Initialize(1, 8, 3, station.WaitPoint(), nullptr, station.FoodShelves(), station.Bin());
+        session.events.Emit(BuyWaiterEvent(made));
+        return made;
+    }
+};
+
+TEST_F(FirstWaiterTest, OnlyTheFirstWaiterAnnouncedAfterTheLoadTakesTheTablesAlreadyWaiting) {
+    LoadVenues(false, true);
+    OpenVenues();
+    Dining().SendCustomerToRestaurant(Guest({8, 0, 10}));
+    Dining().SendCustomerToRestaurant(Guest({8, 0, 10}));
+    ASSERT_TRUE(sandbox.RunUntil(
+        [&] {
+            return std::ranges::count_if(Dining().Tables(), [](const auto& table) {
+                       return table->CurrentState() == RestaurantTable::TableState::ClientWaiting;
+                   }) == 2;
+        },
+        20));
+    EXPECT_EQ(Announce().Targets().size(), 2u);
+    EXPECT_TRUE(Announce().Targets().empty());
+}
+
+}  // namespace
