@@ -2,6 +2,7 @@
 #include "characters/items/ItemsFixture.h"
 #include "characters/items/TargetAmountHolder.h"
 #include "characters/staff/Waiter.h"
+#include "engine/navigation/NavAgent.h"
 #include "hotel/resting/PoolCleaner.h"
 
 namespace {
@@ -127,11 +128,15 @@ TEST_F(ShippedStaffTest, TheWaiterAndThePoolCleanerAreMadeAndHired) {
     EXPECT_EQ(waiter.CurrentState(), Waiter::WaiterState::Waiting);
     EXPECT_EQ(waiter.Holder()->HolderType(), ItemsHolderType::Waiter);
     waiter.SetSpeedScaler(2);
+    EXPECT_FLOAT_EQ(waiter.Movement()->Agent()->speed, 8) << "the workers boost doubles its pace";
+    waiter.SetSpeedScaler(1);
+    EXPECT_FLOAT_EQ(waiter.Movement()->Agent()->speed, 4);
     PoolCleaner& cleaner = engine::Template("PoolCleaner").Instantiate<PoolCleaner>();
     cleaner.Initialize(nullptr, 1, 4, false, 0.5f, home);
     EXPECT_EQ(cleaner.CurrentState(), PoolCleaner::State::Wait);
     EXPECT_FLOAT_EQ(cleaner.CleaningSpeed(), 0.5f);
     cleaner.SetSpeedChangeCoeff(2);
+    EXPECT_FLOAT_EQ(cleaner.Movement()->Agent()->speed, 8);
     sandbox.RunFrames(12);
 }
 
