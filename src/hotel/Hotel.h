@@ -79,6 +79,7 @@ public:
     engine::Ref<IRooms> Rooms() const { return rooms; }
     /// The cleaning dispatcher; may be empty.
     engine::Ref<IHotelPart> CleaningManager() const { return cleanerManager; }
+    engine::Ref<ICustomizator> GetCustomizator() const { return customizator; }
     engine::Ref<IPlayerCharacter> PlayerCharacter() const { return playerCharacter; }
     engine::Ref<engine::Object> PlayerObject() const { return playerObject; }
     const engine::OrderedMap<std::string, engine::Ref<IUpgrader>>& UpgradesById() const { return upgradesById; }

@@ -92,7 +92,7 @@ TEST_F(HotelIncomeTest, GoingBackLaysTheWaitingMoneyAtThePlacesAndStopsTheClock)
     EXPECT_TRUE(Hotel(kAway).TimeHotelWasLeft.empty());
 }
 
-TEST_F(HotelIncomeTest, CollectingFromTheMapEmptiesEveryVenueAndRestartsTheClock) {
+TEST_F(HotelIncomeTest, CollectingFromTheMapEmptiesOnlyThePlacesItCountedAndRestartsTheClock) {
     Hotel(kAway).unlockItems = {"Parking", "Zone_1.Toilet", "Bar.Barman", "Lobby.Storage"};
     Store("Zone_1.Toilet", 30);
     Store("Bar.Barman", 4);
@@ -103,10 +103,19 @@ TEST_F(HotelIncomeTest, CollectingFromTheMapEmptiesEveryVenueAndRestartsTheClock
     EXPECT_EQ(total, 1500);
 
     data->ResetHotelSavedMoney(kAway);
-    for (const char* place : {"Lobby.Reception", "Parking", "Zone_1.Toilet", "Bar.Barman"}) EXPECT_EQ(Stored(place), 0);
+    for (const char* place : {"Lobby.Reception", "Parking"}) EXPECT_EQ(Stored(place), 0);
+    // what the map did not show it did not pay: it still lies there
+    EXPECT_EQ(Stored("Zone_1.Toilet"), 30);
+    EXPECT_EQ(Stored("Bar.Barman"), 4);
     EXPECT_EQ(Stored("Lobby.Storage"), 9);
     EXPECT_TRUE(DateText::FromJson(Hotel(kAway).TimeHotelWasLeft).has_value());
     EXPECT_THAT(GameDataFixture::Stored(), testing::HasSubstr(Hotel(kAway).TimeHotelWasLeft.substr(1, 10)));  // saved
+
+    // with a supplier the toilet is counted, and so emptied
+    Hotel(kAway).unlockedSuppliers.push_back(CleanerUnlockInfo{"Zone_1.Supplier"});
+    EXPECT_EQ(data->GetAllHotelIncome(kAway), 30);
+    data->ResetHotelSavedMoney(kAway);
+    EXPECT_EQ(Stored("Zone_1.Toilet"), 0);
 }
 
 TEST_F(HotelIncomeTest, AStartSettlesEveryOpenHotelAndRestartsTheOthersClocks) {

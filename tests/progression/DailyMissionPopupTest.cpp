@@ -50,7 +50,7 @@ protected:
         building = hotel.Initialize(engine::Ref<IHotelSession>(&missionSession));
         EXPECT_TRUE(sandbox.RunUntil([&] { return !building.IsRunning(); }, 5));
         hotelRoot = &hotel;
-        DailyMission::OnCloseInvoke().Add(controller, [this] { ++closes; });
+        DailyMission::OnCloseInvoke().Add(&closeListener, [this] { ++closes; });
     }
 
     DailyMission* Open() {
@@ -109,6 +109,8 @@ protected:
     Hotel* hotelRoot = nullptr;
     DailyMission* popup = nullptr;
     int closes = 0;
+    /// Goes before the rest of the fixture, so that a popup closed while the hotel is taken down counts nowhere.
+    engine::Tracked closeListener;
 };
 
 TEST_F(DailyMissionPopupTest, AClaimPaysRewardTimesTargetAtThePlayerOnceAndMovesToTheNextTier) {

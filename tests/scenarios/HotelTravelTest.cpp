@@ -1,8 +1,11 @@
 #include <fstream>
 
 #include "core/boot/HotelsController.h"
+#include "core/data/GameData.h"
+#include "core/money/Wallet.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
+#include "core/storage/DateText.h"
 #include "playtest/Playtest.h"
 #include "sdk/LumKit.h"
 #include "sdk/Publisher.h"
@@ -41,6 +44,38 @@ TEST(HotelTravel, TheGameGoesToTheSecondHotelAndBack) {
     ServiceLocator<HotelsController>::Get()->LoadHotel("Hotel_1");
     ASSERT_TRUE(game.RunUntil([] { return InHotel("Hotel_1"); }));
     EXPECT_EQ(ServiceLocator<GameSession>::Get()->HotelIdEventSign(), "A");
+}
+
+TEST(HotelTravel, TheMapCollectsWhatTheHotelLeftBehindEarnedAndTakesThePlayerThere) {
+    Game run(R"({"video": {"result": "success", "seconds": 1}})");
+    Playtest& game = *run.game;
+    ASSERT_TRUE(game.RunUntil([] { return InHotel("Hotel_1"); }));
+    GameData& data = ServiceLocator<GameSession>::Get()->Data();
+    data.UnlockHotel(HotelId::Hotel_2);
+    ServiceLocator<HotelsController>::Get()->LoadHotel("Hotel_2");
+    ASSERT_TRUE(game.RunUntil([] { return InHotel("Hotel_2"); }));
+    ServiceLocator<HotelsController>::Get()->LoadHotel("Hotel_1");
+    ASSERT_TRUE(game.RunUntil([] { return InHotel("Hotel_1"); }));
+    // The second hotel has a receptionist and a rented room, and was left a day ago: it has earned up to its cap.
+    HotelData& away = *data.savedGameData->FindHotel(HotelId::Hotel_2);
+    away.unlockConcierge = {ConciergeId::Reception_1};
+    away.UpgradeRoom("Zone_1.Room_01", 1, 0);
+    away.TimeHotelWasLeft = DateText::ToJson(engine::Time::UtcNow() - std::chrono::hours(24));
+    game.Wait(4);  // an auto-save ends the time away, and the map button looks
+
+    const float before = data.wallet->GetValue(Currency::Dollar);
+    ASSERT_TRUE(game.Until("Buttons/Map/Dot"));
+    ASSERT_TRUE(game.Tap("Buttons/Map"));
+    ASSERT_TRUE(game.Until("Hotel_2/Body/Unlocked/Bounce/Collect"));
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Tap("Hotel_2/Body/Unlocked/Bounce/Collect"));
+    game.Wait(2);
+    EXPECT_FLOAT_EQ(data.wallet->GetValue(Currency::Dollar), before + 3000);
+    EXPECT_FALSE(game.FindFirst("Buttons/Map/Dot"));
+
+    ASSERT_TRUE(game.Tap("Hotel_2/Body/Picture"));
+    ASSERT_TRUE(game.RunUntil([] { return InHotel("Hotel_2"); }));
+    EXPECT_EQ(game.TakeStats().errors, 0);
 }
 
 TEST(HotelTravel, ARewardedVideoEndsAsThePublisherSettingsSay) {

@@ -5,17 +5,29 @@
 #include <optional>
 #include <string>
 
+#include "characters/items/CharacterCarryHandler.h"
+#include "characters/items/CharacterItemsHolder.h"
+#include "characters/items/ItemsHoldersInteractionHandler.h"
+#include "characters/items/TargetAmountHolder.h"
 #include "characters/money/StackOfMoney.h"
 #include "core/data/GameData.h"
 #include "core/money/Cost.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
+#include "core/ui/PopupBase.h"
+#include "core/ui/PopupManager.h"
+#include "core/ui/UIController.h"
 #include "engine/Engine.h"
 #include "hotel/Hotel.h"
+#include "hotel/cabins/BaseCabin.h"
 #include "hotel/parts/IRooms.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
 #include "hotel/rooms/CleaningZone.h"
+#include "hotel/storage/StorageShelf.h"
+#include "hotel/supply/Supplier.h"
+#include "hotel/venues/SimpleQueueRoomController.h"
+#include "hotel/zones/SimpleInteractiveZone.h"
 #include "playtest/Playtest.h"
 #include "progression/unlock/UnlockZone.h"
 
@@ -28,6 +40,7 @@ constexpr float kPileWorthWalking = 60;
 constexpr float kServeSeconds = 8;
 constexpr float kPadSeconds = 20;
 constexpr float kCleanSeconds = 6;
+constexpr float kRestockSeconds = 6;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 
@@ -46,9 +59,15 @@ bool IsShown(const engine::Object& object) {
 struct Look {
     engine::Ref<Hotel> hotel;
     engine::Ref<Reception> reception;
+    /// The richest pile: the reception's or a venue's.
     engine::Ref<StackOfMoney> pile;
     /// A dirt spot that waits for the player, nearest first.
     engine::Ref<CleaningZone> dirt;
+    /// A venue whose client waits with no attendant to serve it.
+    engine::Ref<SimpleQueueRoomController> waitingVenue;
+    /// A cabin out of stock that no supplier looks after, and the shelf of what it needs.
+    engine::Ref<BaseCabin> emptyCabin;
+    engine::Ref<StorageShelf> shelf;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
@@ -60,6 +79,13 @@ struct Look {
         look.reception = look.hotel->GetReception();
         look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
         look.dirt = NearestDirt(*look.hotel);
+        for (const engine::Ref<SimpleQueueRoomController>& venue :
+             look.hotel->AllInChildren<SimpleQueueRoomController>()) {
+            if (!look.waitingVenue && venue->IsClientWaiting() && !venue->HasAttendant()) look.waitingVenue = venue;
+            const engine::Ref<StackOfMoney> venuePile = venue->GetObject().InChildren<StackOfMoney>();
+            if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
+        }
+        look.FindRestock();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
@@ -87,6 +113,20 @@ struct Look {
         return nearest;
     }
 
+    void FindRestock() {
+        if (hotel->InChildren<Supplier>()) return;
+        for (const engine::Ref<BaseCabin>& cabin : hotel->AllInChildren<BaseCabin>()) {
+            if (cabin->CurrentState() != BaseCabin::State::OutOfResource || !cabin->ResourceHolder()) continue;
+            const TransferableItemType type = cabin->ResourceHolder()->ItemType();
+            for (const engine::Ref<StorageShelf>& source : hotel->AllInChildren<StorageShelf>()) {
+                if (source->ItemType() != type || !source->InteractionHandler()) continue;
+                emptyCabin = cabin;
+                shelf = source;
+                return;
+            }
+        }
+    }
+
     bool GuestWaits() const {
         if (!reception || !reception->IsCustomerAtReception()) return false;
         const engine::Ref<IRooms> rooms = hotel->Rooms();
@@ -97,17 +137,23 @@ struct Look {
 
 class GameAutoplayer : public Autoplayer {
 public:
-    Result Play(Playtest& game, float seconds, bool /*videos*/) override {
+    Result Play(Playtest& game, float seconds, bool videos) override {
         Result result;
         const double end = engine::Time::Now() + seconds;
         while (engine::Time::Now() < end && !game.HasEnded()) {
             const Look look = Look::Take();
             if (!look.hotel) {
                 game.Wait(kIdleSeconds);
+            } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
+                Answer(game, *popup, videos);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
             } else if (look.dirt) {
                 Clean(game, look.dirt);
+            } else if (look.waitingVenue) {
+                ServeVenue(game, *look.waitingVenue, result);
+            } else if (look.emptyCabin) {
+                Restock(game, look);
             } else if (look.pad && Dollars() >= look.padPrice) {
                 if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
@@ -137,6 +183,30 @@ private:
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
     }
 
+    /// The popup on top, if any is open.
+    static engine::Ref<PopupBase> OpenPopup() {
+        const engine::Ref<UIController> ui = UIController::Instance();
+        if (!ui) return nullptr;
+        const auto& open = ui->Popups().ActivePopups();
+        return open.empty() ? nullptr : open.back();
+    }
+
+    /// Takes the popup's plain answer, or its video when videos are watched: a design's first card, "No thanks",
+    /// the close button, whichever the popup shows first.
+    static void Answer(Playtest& game, PopupBase& popup, bool videos) {
+        const std::string path = popup.GetObject().Path();
+        std::vector<std::string> answers = {"Ok", "NoThanks", "Close"};
+        if (videos) answers.insert(answers.begin(), "Watch");
+        for (const std::string& answer : answers) {
+            if (!game.FindFirst(path + "/" + answer)) continue;
+            (void)game.Tap(path + "/" + answer);
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        // its buttons are still on their way in
+        game.Wait(kIdleSeconds);
+    }
+
     /// Stands in the dirt spot until it is clean.
     static void Clean(Playtest& game, const engine::Ref<CleaningZone>& spot) {
         if (!Walk(game, spot->GetObject())) {
@@ -144,6 +214,34 @@ private:
             return;
         }
         (void)game.RunUntil([&] { return !spot || spot->CurrentState() != FurnitureState::Dirty; }, kCleanSeconds);
+    }
+
+    /// Stands in a venue's serve zone until its waiting client has been served.
+    void ServeVenue(Playtest& game, SimpleQueueRoomController& venue, Result& result) {
+        const engine::Ref<SimpleQueueRoomController> served = venue;
+        if (!venue.ServeZone() || !Walk(game, venue.ServeZone()->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        const double start = engine::Time::Now();
+        (void)game.RunUntil([&] { return !served || !served->IsClientWaiting(); }, kServeSeconds);
+        result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
+    }
+
+    /// Fetches an item from the shelf and brings it to the cabin that ran out.
+    static void Restock(Playtest& game, const Look& look) {
+        const engine::Ref<CharacterCarryHandler> carry =
+            look.hotel->PlayerObject() ? look.hotel->PlayerObject()->InChildren<CharacterCarryHandler>() : nullptr;
+        const engine::Ref<CharacterItemsHolder> stack = carry ? carry->Holder() : nullptr;
+        if (!stack || !Walk(game, look.shelf->InteractionHandler()->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        (void)game.RunUntil([&] { return stack && stack->CurrentBoxesCount() > 0; }, kRestockSeconds);
+        const engine::Ref<BaseCabin> cabin = look.emptyCabin;
+        if (!cabin || !Walk(game, cabin->ResourceHolder()->InteractionHandler()->GetObject())) return;
+        (void)game.RunUntil([&] { return !cabin || cabin->CurrentState() != BaseCabin::State::OutOfResource; },
+                            kRestockSeconds);
     }
 
     /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.

@@ -22,6 +22,9 @@
 #include "characters/player/PlayerCharacter.h"
 #include "characters/player/PlayerMovement.h"
 #include "characters/player/PlayerSkin.h"
+#include "characters/staff/Cleaner.h"
+#include "characters/staff/CleanerAnimator.h"
+#include "characters/staff/WorkerSkinHandler.h"
 #include "engine/assets/TypeRegistry.h"
 
 void AddCharacterTypes(engine::TypeRegistry& types) {
@@ -33,4 +36,5 @@ void AddCharacterTypes(engine::TypeRegistry& types) {
     types.Add<Money, MoneyCollector, MoneyGiver, StackOfMoney>();
     types.Add<PlayerCharacter, PlayerMovement, PlayerSkin, PlayerCarryingOnTransportHandler>();
     types.Add<AIMovement>();
+    types.Add<Cleaner, CleanerAnimator, WorkerSkinHandler>();
 }

@@ -1,6 +1,8 @@
 #include "app/types/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "hotel/Hotel.h"
+#include "hotel/cleaning/CleanerBasePoint.h"
+#include "hotel/cleaning/CleaningManager.h"
 #include "hotel/reception/Concierge.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
@@ -16,10 +18,12 @@
 #include "hotel/zones/SimpleInteractiveZone.h"
 #include "hotel/zones/StendZone.h"
 #include "hotel/zones/VirtualCameraZone.h"
+#include "progression/upgrades/staff/CleanerUpgrader.h"
 
 void AddHotelTypes(engine::TypeRegistry& types) {
     types.Add<Hotel, Reception, Concierge, ReceptionZone>();
     types.Add<InteractionWithZone, ActivateZone, CircleFillZone, SimpleInteractiveZone, VirtualCameraZone>();
     types.Add<StendZone, LockedZone, PlayerInZones>();
+    types.Add<CleaningManager, CleanerBasePoint>();
     types.Add<Hallway, Apartment, Furniture, Bed, BedEnterPosition, CleaningZone, BathroomCleaningZone>();
 }

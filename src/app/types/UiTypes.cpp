@@ -1,15 +1,26 @@
 #include "app/types/Types.h"
+#include "core/ui/Tabs.h"
 #include "engine/assets/TypeRegistry.h"
 #include "offers/RewardedButton.h"
+#include "ui/customize/CustomizePopup.h"
+#include "ui/customize/CustomizeTabContent.h"
+#include "ui/customize/UseCustomizeButton.h"
 #include "ui/hud/HudScreen.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/map/MapButton.h"
+#include "ui/map/MapLocationSlot.h"
+#include "ui/map/MapPopup.h"
 #include "ui/popups/ClosedZonePopup.h"
 #include "ui/popups/OfflineRewardPopup.h"
 #include "ui/popups/PopupOptionCell.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/SeveralOptionsPopup.h"
 #include "ui/popups/ZonePopupsPort.h"
+#include "ui/popups/staff/HireStaffTab.h"
+#include "ui/popups/staff/StaffUpgradePopup.h"
+#include "ui/popups/staff/UpgradeRoomPopup.h"
+#include "ui/popups/staff/UpgradeStaffTab.h"
 #include "ui/stars/NewItemSlot.h"
 #include "ui/stars/StarsPopup.h"
 
@@ -22,4 +33,8 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<ZonePopupsPort>();
     types.Add<HudScreen, MoneyCounter, StarsBar>();
     types.Add<StarsPopup, NewItemSlot>();
+    types.Add<CleanerUpgradePopup, ReceptionUpgradePopup, UpgradeRoomPopup>();
+    types.Add<HireCleanerTab, HireConciergeTab, UpgradeCleanerTab, UpgradeConciergeTab>();
+    types.Add<CustomizeHotelPopup, CustomizeRoomPopup, CustomizeTabContent, UseCustomizeButton>();
+    types.Add<MapButton, MapPopup, MapLocationSlot>();
 }

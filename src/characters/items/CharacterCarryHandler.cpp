@@ -4,6 +4,8 @@
 
 #include "characters/animation/PlayerAnimator.h"
 #include "characters/items/CharacterItemsHolder.h"
+#include "characters/items/IItemsSession.h"
+#include "characters/player/PlayerMovement.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ void CharacterCarryHandler::Initialize(engine::Ref<IItemsSession> gameSession, e
     animator = skinAnimator;
     holder->Initialize(gameSession);
     holder->SetIsStopped([speed = std::move(speed)] { return !speed || std::abs(speed()) < kStillSpeed; });
+}
+
+void CharacterCarryHandler::Initialize(IPlayerSession& session, engine::Ref<PlayerAnimator> skinAnimator,
+                                       engine::Ref<PlayerMovement> movement) {
+    const engine::Ref<IItemsSession> items =
+        engine::Ref<engine::Tracked>(dynamic_cast<engine::Tracked*>(&session)).As<IItemsSession>();
+    Initialize(items, skinAnimator, [movement] { return movement ? movement->Speed() : 0.0f; });
 }
 
 engine::Ref<engine::Object> CharacterCarryHandler::BoxesRoot() const {

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/data/GameData.h"
-#include "core/data/IdWords.h"
 #include "core/data/IncomePlaces.h"
 #include "core/debug/Debug.h"
 #include "core/storage/BaseObject.h"
@@ -12,10 +11,6 @@
 #include "core/storage/PreferenceStore.h"
 
 namespace {
-
-// Collecting from the map empties every place of these kinds, whether or not it counted as a place of the map.
-constexpr std::string_view kCollectedWords[] = {"toilet",     "parking", "wending", "pool",
-                                                "restaurant", "bar",     "firezone"};
 
 std::string NameOf(HotelId hotel) { return std::string(engine::EnumName(hotel)); }
 
@@ -144,17 +139,11 @@ void GameData::FillHotelsIncome() {
 }
 
 void GameData::ResetHotelSavedMoney(HotelId hotel) {
-    ::HotelData* entry = Saved().FindHotel(hotel);
-    if (!entry) return;
+    if (!Saved().FindHotel(hotel)) return;
     SaveHotelLeftTime(hotel, true);
+    // Only what the map counted was paid out: a place it did not count, such as toilets with no supplier, keeps its
+    // money for the player to pick up there.
+    float total = 0;
     const std::string name = NameOf(hotel);
-    BaseObject::SetStoredMoney(kReceptionId, name, 0);
-    for (const std::string& id : entry->unlockItems) {
-        for (std::string_view word : kCollectedWords) {
-            if (IdWords::Has(id, word)) {
-                BaseObject::SetStoredMoney(id, name, 0);
-                break;
-            }
-        }
-    }
+    for (const auto& [place, money] : CalculateSavedIncome(hotel, total)) BaseObject::SetStoredMoney(place, name, 0);
 }

@@ -77,6 +77,9 @@ void GameSession::UpConciergeLevel() {
         Debug::LogError("UpConciergeLevel before the hotel's data is loaded", this);
         return;
     }
+    // Past the last row the row's price would buy nothing.
+    const RemoteData* balance = data.currentRemoteData;
+    if (!balance || data.currentHotel->conciergeLevel >= std::ssize(balance->conciergeUpgradeSpeedData)) return;
     if (!data.wallet->TryWithdraw(data.GetConciergeData().cost)) return;
     ++data.currentHotel->conciergeLevel;
     data.Dirty();

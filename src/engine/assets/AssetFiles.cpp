@@ -144,7 +144,10 @@ namespace detail {
 
 std::shared_ptr<void> CachedAsset(std::string_view folder, std::string_view address, AssetReader read) {
     AssetCache& cache = Service<AssetCache>();
-    const std::string key = fmt::format("{}:{}", folder, AssetFiles::Locate(folder, address).generic_string());
+    // One file may be read as two kinds of asset, such as a picture for models and a sprite for the interface: the
+    // reader is part of the key, so that neither is taken for the other.
+    const std::string key = fmt::format("{}:{}:{}", folder, AssetFiles::Locate(folder, address).generic_string(),
+                                        reinterpret_cast<std::uintptr_t>(read));
     if (const auto known = cache.assets.find(key); known != cache.assets.end()) return known->second;
     if (!cache.reading.insert(key).second) {
         throw DataError(fmt::format("{} '{}' needs itself to be read", folder, address));

@@ -10,6 +10,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/SceneContents.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/SharedTextures.h"
 #include "engine/render/ShownMatrix.h"
 #include "engine/render/TextureSwap.h"
 
@@ -187,6 +188,9 @@ Texture* ModelPass::TextureFor(const Batch& batch, const Material& material) {
         for (const TextureSwap* swap : *batch.swaps) {
             if (swap->from == material.texture && swap->to) return Upload(swap->to, swap->to.Address());
         }
+    }
+    if (const Asset<Picture>* shared = Service<SharedTextures>().Find(material.texture)) {
+        return Upload(*shared, shared->Address());
     }
     return Upload(Asset<Picture>(material.texture), material.texture);
 }

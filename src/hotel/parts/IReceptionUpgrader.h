@@ -11,7 +11,8 @@ class Reception;
 /// bought, calls Reception::AddConcierge with that desk.
 class IReceptionUpgrader : public virtual IUpgrader {
 public:
-    virtual void Initialize(Reception& target, int level, const std::vector<Cost>& costs) = 0;
+    /// `costs` are the saved record's, paid down by the pad; they must outlive the upgrader.
+    virtual void Initialize(Reception& target, int level, std::vector<Cost>& costs) = 0;
 
 protected:
     ~IReceptionUpgrader() = default;

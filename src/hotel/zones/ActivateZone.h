@@ -26,6 +26,7 @@ public:
     bool IsActivated() const { return isActivated; }
     void SetActivated(bool value) { isActivated = value; }
     bool HasPlayer() const;
+    bool IsForPlayerOnly() const { return isForPlayerOnly; }
     /// 0 to 1.
     float Progress() const { return progress; }
     int CharactersCount() const { return static_cast<int>(characters.size()); }

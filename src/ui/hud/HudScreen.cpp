@@ -12,6 +12,7 @@
 #include "progression/missions/DailyMissionController.h"
 #include "ui/hud/MoneyCounter.h"
 #include "ui/hud/StarsBar.h"
+#include "ui/map/MapButton.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ void HudScreen::OnEnable() {
     Bind(settingsButton, this, &HudScreen::SettingsButton_OnClick);
     Bind(targetButton, this, &HudScreen::OnClickTargetBtn);
     Bind(btnDailyMission, this, &HudScreen::DailyMissionButton_OnClick);
-    Bind(mapButton, this, &HudScreen::MapButton_OnClick);
     Bind(shopButton, this, &HudScreen::ShopButton_OnClick);
     if (const auto ui = UIController::Instance())
         ui->Popups().OnPopupStateChanged.Add(this, &HudScreen::PopupManager_OnPopupStateChanged);
@@ -52,7 +52,6 @@ void HudScreen::OnDisable() {
     Unbind(settingsButton, this, &HudScreen::SettingsButton_OnClick);
     Unbind(targetButton, this, &HudScreen::OnClickTargetBtn);
     Unbind(btnDailyMission, this, &HudScreen::DailyMissionButton_OnClick);
-    Unbind(mapButton, this, &HudScreen::MapButton_OnClick);
     Unbind(shopButton, this, &HudScreen::ShopButton_OnClick);
     if (const auto missions = DailyMissionController::Ins())
         missions->CompleteMissionInvoke.Remove(this, &HudScreen::OnDailyMissionComplete);
@@ -65,6 +64,7 @@ void HudScreen::Initialize(GameSession& gameSession) {
         if (counter) counter->Initialize(gameSession);
     }
     if (starsBar) starsBar->Initialize(gameSession);
+    if (mapButton) mapButton->Initialize(gameSession);
     SetFingerTutorialState(false, true);
     if (const auto joystick = Joystick()) joystick->onTouchDown.Add(this, &HudScreen::InputManager_OnTouchDown);
     const auto missions = DailyMissionController::Ins();
@@ -145,10 +145,6 @@ void HudScreen::SettingsButton_OnClick() {
 
 void HudScreen::DailyMissionButton_OnClick() {
     if (const auto missions = DailyMissionController::Ins()) missions->ShowPopup();
-}
-
-void HudScreen::MapButton_OnClick() {
-    if (const auto ui = UIController::Instance()) ui->Popups().Show(PopupType::MapPopup);
 }
 
 void HudScreen::ShopButton_OnClick() {

@@ -11,6 +11,7 @@
 #include "offers/NotificationWithTimer.h"
 
 class GameSession;
+class MapButton;
 class MoneyCounter;
 class StarsBar;
 class Touch2DEvent;
@@ -53,7 +54,6 @@ private:
     void OnClickTargetBtn();
     void SettingsButton_OnClick();
     void DailyMissionButton_OnClick();
-    void MapButton_OnClick();
     void ShopButton_OnClick();
     void InputManager_OnTouchDown(Touch2DEvent touch);
     void PopupManager_OnPopupStateChanged(PopupType type, bool isShown);
@@ -69,7 +69,7 @@ private:
     engine::Ref<engine::CanvasGroup> fingerTutorial;
     std::vector<NotificationByType> notifications;
     engine::Ref<engine::Object> notificationRoot;
-    engine::Ref<engine::Button> mapButton;
+    engine::Ref<MapButton> mapButton;
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> btnDailyMission;
     engine::Ref<engine::Button> shopButton;

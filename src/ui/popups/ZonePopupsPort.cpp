@@ -9,7 +9,11 @@ void ZonePopupsPort::OnDisable() {
 }
 
 void ZonePopupsPort::ShowQueued(int popupType) {
-    if (popupManager) popupManager->Show(static_cast<PopupType>(popupType));
+    // A stand's popup takes no data, but is initialised all the same: that is when it builds its pages.
+    if (popupManager) {
+        popupManager->Show(static_cast<PopupType>(popupType),
+                           [](PopupBase& popup) { popup.Initialize(PopupBase::PopupData{}); });
+    }
 }
 
 void ZonePopupsPort::ShowClosedZone(engine::Object* followTarget, int scoreGoal) {

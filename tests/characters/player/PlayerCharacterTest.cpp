@@ -1,4 +1,5 @@
 #include "PlayerFixture.h"
+#include "characters/items/CharacterCarryHandler.h"
 #include "characters/player/PlayerCarryingOnTransportHandler.h"
 
 namespace {
@@ -39,6 +40,9 @@ public:
 class PlayerCharacterTest : public PlayerTest {
 protected:
     void Start() {
+        // In place of the template's own stack.
+        player->Get<CharacterCarryHandler>()->Remove();
+        sandbox.RunFrames(1);
         carry = &player->Add<FakeCarry>();
         Character().Initialize(session, layer);
     }

@@ -22,9 +22,14 @@ children:
                        id);
 }
 
+/// A test may bring a hotel scene of its own.
 Sandbox::Files WithHotels(Sandbox::Files files) {
-    files.emplace_back("scenes/Hotel_1.yaml", BareHotel("Hotel_1"));
-    files.emplace_back("scenes/Hotel_2.yaml", BareHotel("Hotel_2"));
+    for (const std::string hotel : {"Hotel_1", "Hotel_2"}) {
+        const std::string path = "scenes/" + hotel + ".yaml";
+        if (std::ranges::none_of(files, [&](const auto& file) { return file.first == path; })) {
+            files.emplace_back(path, BareHotel(hotel));
+        }
+    }
     return files;
 }
 

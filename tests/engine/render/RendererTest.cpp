@@ -4,6 +4,7 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/RoomLights.h"
 #include "engine/render/ShadowBakes.h"
+#include "engine/render/SharedTextures.h"
 #include "engine/render/TextureSwap.h"
 #include "engine/render/gl/Gl.h"
 
@@ -112,6 +113,32 @@ TEST_F(RenderTest, SwapsAPictureOnOneCopyOfAModel) {
 
     swapped.Get<TextureSwap>()->to = Asset<Picture>("test/Green");
     EXPECT_TRUE(Near(AtUnits(Render(), 2.5f, 0), Hex(0x4FD35F), 0.08f));
+}
+
+TEST_F(RenderTest, ASharedPictureReprintsEveryCopyButAnObjectsOwnSwap) {
+    auto square = [](std::string_view fill) {
+        return fmt::format(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\" width=\"4\" height=\"4\">"
+            "<rect width=\"4\" height=\"4\" fill=\"{}\"/></svg>",
+            fill);
+    };
+    Sandbox& game = Start({
+        {"textures/test/Green.svg", square("#4FD35F")},
+        {"textures/test/Violet.svg", square("#8F86E0")},
+        {"textures/test/Coral.svg", square("#FF7F6E")},
+        {"models/test/Sign.yaml",
+         "parts:\n  Sign:\n    - {type: Box, size: [3, 0.1, 3], bevel: 0, material: {texture: test/Green}}\n"},
+    });
+    game.Spawn(std::string(kTopCamera));
+    game.Spawn("at: [-2.5, 0, 0]\nModelView: {model: test/Sign}\n");
+    game.Spawn("at: [2.5, 0, 0]\nModelView: {model: test/Sign}\nTextureSwap: {from: test/Green, to: test/Coral}\n");
+    Service<SharedTextures>().Set("test/Green", Asset<Picture>("test/Violet"));
+    RgbaImage image = Render();
+    EXPECT_TRUE(Near(AtUnits(image, -2.5f, 0), Hex(0x8F86E0), 0.08f));
+    EXPECT_TRUE(Near(AtUnits(image, 2.5f, 0), Hex(0xFF7F6E), 0.08f));
+
+    Service<SharedTextures>().Set("test/Green", Asset<Picture>("test/Green"));
+    EXPECT_TRUE(Near(AtUnits(Render(), -2.5f, 0), Hex(0x4FD35F), 0.08f));
 }
 
 TEST_F(RenderTest, BlendsSeeThroughModelsFromBackToFront) {

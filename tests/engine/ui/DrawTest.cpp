@@ -1,4 +1,5 @@
 #include "UiGame.h"
+#include "engine/render/Picture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -204,4 +205,17 @@ TEST(Drawing, AMissingSpriteFailsTheDataAndABrokenOneShowsNothing) {
         EXPECT_TRUE(Drawn().Vertices().empty());
     }
     EXPECT_TRUE(Drawn().Vertices().empty()) << "and says so once";
+}
+
+// A picture that models print can also be an interface sprite; whichever is read first, each gets its own kind.
+TEST(Drawing, APictureOfTheModelsServesAsASpriteToo) {
+    UiGame game({540, 960}, {{"textures/test/Swatch.svg", R"(
+<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16"><rect width="32" height="16" fill="#FF7F6E"/></svg>
+)"}});
+    const engine::Asset<engine::Picture> picture("test/Swatch");
+    ASSERT_TRUE(picture.Shared());
+    EXPECT_EQ(picture.Shared()->Image().width, 128);
+    const engine::SpriteAsset sprite("test/Swatch");
+    ASSERT_NE(sprite.Get(), nullptr);
+    EXPECT_EQ(sprite.Get()->size, (engine::Vec2{32, 16}));
 }
