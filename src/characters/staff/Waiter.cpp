@@ -10,10 +10,10 @@
 #include "characters/movement/AIMovement.h"
 #include "core/debug/Debug.h"
 #include "core/ui/Bubble.h"
-#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "hotel/Hotel.h"
 #include "hotel/parts/IHotelSession.h"
+#include "hotel/supply/SupplierAnimator.h"
 
 void Waiter::OnEnable() {
     if (!holder || isListening) return;
@@ -54,25 +54,27 @@ void Waiter::MakeBubble() {
     if (camera) bubble->ShowStaffBubbles(GetObject(), camera->GetObject());
 }
 
-void Waiter::UpdateParameters(int newLevel, float newSpeed, int maxItemsCount, bool /*useVfx*/) {
+void Waiter::UpdateParameters(int newLevel, float newSpeed, int maxItemsCount, bool useVfx) {
     level = newLevel;
     speed = newSpeed;
     maxItems = maxItemsCount;
     if (movement) movement->UpdateSpeed(speed);
+    if (skinHandler) skinHandler->UpdateLevel(level, useVfx);
 }
 
 void Waiter::SetSpeedScaler(float scaler) {
     if (movement) movement->UpdateSpeed(speed * scaler);
-    SetAnimatorFlag("HasRollers", scaler > 1);
+    if (skinHandler) skinHandler->SetWearingRollers(scaler > 1);
+    if (const auto animator = Animator()) animator->SetRollersState(scaler > 1);
 }
 
-void Waiter::SetAnimatorFlag(std::string_view name, bool value) const {
-    if (const engine::Ref<engine::Animator> animator = movement ? movement->Animator() : nullptr) {
-        animator->SetBool(name, value);
-    }
+engine::Ref<SupplierAnimator> Waiter::Animator() const {
+    return movement ? movement->AnimatorHolder().As<SupplierAnimator>() : nullptr;
 }
 
-void Waiter::Holder_OnItemsCountUpdated(int count) { SetAnimatorFlag("HasBoxes", count > 0); }
+void Waiter::Holder_OnItemsCountUpdated(int count) {
+    if (const auto animator = Animator()) animator->SetCarryingState(count > 0);
+}
 
 void Waiter::AddNewTarget(TargetAmountHolder& customerTarget) {
     targets.emplace_back(customerTarget);

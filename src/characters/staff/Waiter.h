@@ -6,6 +6,7 @@
 #include "characters/items/CharacterItemsHolder.h"
 #include "characters/items/TransferableItemType.h"
 #include "characters/movement/AIMovement.h"
+#include "characters/staff/WorkerSkinHandler.h"
 #include "engine/Engine.h"
 
 class AIMovement;
@@ -13,6 +14,7 @@ class Bubble;
 class CharacterItemsHolder;
 class IHotelSession;
 class ItemsHolderBase;
+class SupplierAnimator;
 class TargetAmountHolder;
 
 /// A hired waiter: it plans a trip over the open tables' missing dishes up to what it can carry, fetches them shelf
@@ -64,11 +66,12 @@ private:
     void WalkTo(const ItemsHolderBase& place);
     void WalkTo(engine::Vec3 position);
     int HeldOf(TransferableItemType type) const;
-    void SetAnimatorFlag(std::string_view name, bool value) const;
+    engine::Ref<SupplierAnimator> Animator() const;
     void Holder_OnItemsCountUpdated(int count);
     void MakeBubble();
 
     engine::Ref<AIMovement> movement;
+    engine::Ref<WorkerSkinHandler> skinHandler;
     engine::Ref<CharacterItemsHolder> holder;
 
     engine::Ref<engine::Object> collectionPoint;
@@ -89,5 +92,5 @@ private:
     engine::Ref<Bubble> bubble;
     bool isListening = false;
 
-    DESIGNER_FIELDS(movement, holder)
+    DESIGNER_FIELDS(movement, skinHandler, holder)
 };

@@ -3,9 +3,10 @@
 #include "core/data/GameData.h"
 #include "hotel/parts/IHotelSession.h"
 
-void WaiterBase::Initialize(engine::Ref<IHotelSession> session,
+void WaiterBase::Initialize(engine::Ref<IHotelSession> gameSession,
                             const std::vector<engine::Ref<ItemsHolderBase>>& shelves,
                             engine::Ref<ItemsHolderBase> trashBin) {
+    session = gameSession;
     foodShelves = shelves;
     bin = trashBin;
     GameData& data = session->Data();
@@ -24,7 +25,4 @@ void WaiterBase::Initialize(engine::Ref<IHotelSession> session,
     if (upgrader) upgrader->Initialize(upgradeData);
 }
 
-engine::Ref<Waiter> WaiterBase::Waiter() const {
-    const auto* hiring = dynamic_cast<const IWaiterUpgrader*>(upgrader.Get());
-    return hiring ? hiring->Waiter() : nullptr;
-}
+engine::Ref<Waiter> WaiterBase::Waiter() const { return upgrader ? upgrader->Waiter() : nullptr; }

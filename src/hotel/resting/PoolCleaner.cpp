@@ -5,9 +5,9 @@
 #include "characters/camera/CameraController.h"
 #include "characters/money/MoneyCollector.h"
 #include "characters/movement/AIMovement.h"
+#include "characters/staff/CleanerAnimator.h"
 #include "core/debug/Debug.h"
 #include "core/ui/Bubble.h"
-#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -42,22 +42,22 @@ void PoolCleaner::MakeBubble() {
     if (camera) bubble->ShowStaffBubbles(GetObject(), camera->GetObject());
 }
 
-void PoolCleaner::UpdateParams(int newLevel, float newSpeed, float newCleaningSpeed, bool /*useVfx*/) {
+void PoolCleaner::UpdateParams(int newLevel, float newSpeed, float newCleaningSpeed, bool useVfx) {
     level = newLevel;
     speed = newSpeed;
     cleaningSpeed = newCleaningSpeed;
     if (movement) movement->UpdateSpeed(speed);
+    if (skinHandler) skinHandler->UpdateLevel(level, useVfx);
 }
 
 void PoolCleaner::SetSpeedChangeCoeff(float scaler) {
     if (movement) movement->UpdateSpeed(speed * scaler);
-    SetAnimatorFlag("HasRollers", scaler > 1);
+    if (skinHandler) skinHandler->SetWearingRollers(scaler > 1);
+    if (const auto animator = Animator()) animator->SetRollersState(scaler > 1);
 }
 
-void PoolCleaner::SetAnimatorFlag(std::string_view name, bool value) const {
-    if (const engine::Ref<engine::Animator> animator = movement ? movement->Animator() : nullptr) {
-        animator->SetBool(name, value);
-    }
+engine::Ref<CleanerAnimator> PoolCleaner::Animator() const {
+    return movement ? movement->AnimatorHolder().As<CleanerAnimator>() : nullptr;
 }
 
 void PoolCleaner::AddTarget(RestPlaceBase& sunBed) {
@@ -77,7 +77,7 @@ bool PoolCleaner::IsTarget(const engine::Ref<CleaningZone>& zone) const {
 void PoolCleaner::SetState(State state) {
     switch (state) {
         case State::Cleaning:
-            SetAnimatorFlag("IsCleaning", true);
+            if (const auto animator = Animator()) animator->SetCleaningState(true);
             break;
         case State::Followingtarget: {
             std::erase_if(targets, [](const auto& zone) { return !zone; });
@@ -118,7 +118,7 @@ void PoolCleaner::Think() {
         case State::Cleaning:
             if (IsTarget(currentTarget) && !currentTarget->IsReady()) break;
             if (currentTarget && currentTarget->IsReady()) std::erase(targets, currentTarget);
-            SetAnimatorFlag("IsCleaning", false);
+            if (const auto animator = Animator()) animator->SetCleaningState(false);
             SetState(State::Followingtarget);
             break;
         case State::Followingtarget: {

@@ -5,12 +5,14 @@
 
 #include "characters/money/MoneyCollector.h"
 #include "characters/movement/AIMovement.h"
+#include "characters/staff/WorkerSkinHandler.h"
 #include "core/events/IEvent.h"
 #include "engine/Engine.h"
 #include "hotel/parts/ICleaningWorker.h"
 
 class AIMovement;
 class Bubble;
+class CleanerAnimator;
 class CleaningZone;
 class Hallway;
 class IHotelSession;
@@ -51,11 +53,12 @@ private:
     void SetState(State state);
     void Think();
     bool IsTarget(const engine::Ref<CleaningZone>& zone) const;
-    void SetAnimatorFlag(std::string_view name, bool value) const;
+    engine::Ref<CleanerAnimator> Animator() const;
     void MakeBubble();
 
     engine::Ref<AIMovement> movement;
     engine::Ref<::MoneyCollector> moneyCollector;
+    engine::Ref<WorkerSkinHandler> skinHandler;
 
     engine::Ref<engine::Object> collectionPoint;
     float speed = 0;
@@ -67,7 +70,7 @@ private:
     std::vector<engine::Ref<CleaningZone>> targets;
     engine::Ref<Bubble> bubble;
 
-    DESIGNER_FIELDS(movement, moneyCollector)
+    DESIGNER_FIELDS(movement, moneyCollector, skinHandler)
 };
 
 /// A pool cleaner was hired, or a hired one was brought back as the hotel loaded.

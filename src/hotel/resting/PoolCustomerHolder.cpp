@@ -4,16 +4,16 @@
 
 #include "characters/items/ItemToCarry.h"
 #include "hotel/resting/PoolShelf.h"
+#include "hotel/storage/StorageShelf.h"
 
 void PoolCustomerHolder::OnCreate() {
     CharacterItemsHolder::OnCreate();
     LoadItem();
 }
 
-// Item templates are addressed by their kind's name.
 engine::Task<> PoolCustomerHolder::LoadItem() {
     const engine::Ref<PoolCustomerHolder> self = *this;
-    const engine::Template loaded = co_await engine::Template::Load(std::string(engine::EnumName(producedItemType)));
+    const engine::Template loaded = co_await engine::Template::Load(StorageShelf::ItemPath(producedItemType));
     if (self) itemAsset = loaded;
 }
 

@@ -21,6 +21,8 @@
 #include "hotel/resting/PoolCleanerBase.h"
 #include "hotel/resting/PoolShelf.h"
 #include "hotel/resting/RestPlaceBase.h"
+#include "hotel/storage/StorageShelf.h"
+#include "hotel/supply/OnSupplyItemStateChanged.h"
 #include "hotel/zones/ZoneStateEvent.h"
 #include "progression/upgrades/RoomUpgrader.h"
 
@@ -122,8 +124,7 @@ engine::Task<> RestingRoomController::RestoreShelf(int count) {
     const engine::Ref<RestingRoomController> self = *this;
     const engine::Ref<PoolShelf> shelf = Shelf();
     if (shelf) count = std::min(count, shelf->MaxItemsCount());
-    // Item templates are addressed by their kind's name.
-    const engine::Template item = co_await engine::Template::Load(std::string(engine::EnumName(targetItemType)));
+    const engine::Template item = co_await engine::Template::Load(StorageShelf::ItemPath(targetItemType));
     if (!self || !towelsShelf) co_return;
     ItemsHolderBase::Items made;
     for (int i = 0; i < count; ++i) {
@@ -294,13 +295,29 @@ void RestingRoomController::Shelf_OnItemsCountUpdated(int count) {
         if (!place) break;
         Route(place, nullptr);
     }
-    if (wasHotelInitialized && count == 0 && count != ShelfItemsCount()) EmitEmptyAlert();
+    if (wasHotelInitialized) ReportSupply(count);
     if (shelfEmptyRoot) shelfEmptyRoot->SetActive(count == 0);
     PreferenceStore::SetInt(ShelfKey(), count);
 }
 
+// Suppliers hear of a shelf that grew or lost an item since it was last seen; an empty one also raises its alert.
+void RestingRoomController::ReportSupply(int count) {
+    const int saved = ShelfItemsCount();
+    const engine::Ref<PoolShelf> shelf = Shelf();
+    const int places = shelf ? shelf->MaxItemsCount() : count;
+    GameEventSystem& bus = session->EventBus();
+    if (count > saved)
+        bus.Emit(OnSupplyItemStateChanged(OnSupplyItemStateChanged::SupplyItemState::Full, towelsShelf, 1));
+    if ((count == 0 || count < places) && count != saved) {
+        bus.Emit(OnSupplyItemStateChanged(OnSupplyItemStateChanged::SupplyItemState::Empty, towelsShelf, 1));
+        if (count == 0) bus.Emit(ZoneStateEvent(true, true, false, upgrader->UpgradeEventType()));
+    }
+}
+
 void RestingRoomController::EmitEmptyAlert() {
     session->EventBus().Emit(ZoneStateEvent(true, true, false, upgrader->UpgradeEventType()));
+    session->EventBus().Emit(
+        OnSupplyItemStateChanged(OnSupplyItemStateChanged::SupplyItemState::Empty, towelsShelf, 1));
 }
 
 void RestingRoomController::Upgrader_OnItemLevelChanged(int level, bool force) {

@@ -68,6 +68,7 @@ private:
     void Hotel_OnInitialized();
     void Events_Listener(const IEvent& record);
     void Stack_OnMoneyAmountChanged(float total);
+    void ReportSupply(int count);
     void EmitEmptyAlert();
     std::vector<engine::Ref<PoolCleanerBase>> HiredStations() const;
     std::string HotelName() const;

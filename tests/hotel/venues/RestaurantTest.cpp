@@ -6,7 +6,6 @@ using TableState = RestaurantTable::TableState;
 
 class RestaurantTest : public VenuesFixture {
 protected:
-    ItemsHolderBase& Counter(const char* name) { return *Find(name).Get<ItemsHolderBase>(); }
     engine::Object& Find(const char* name) { return *Dining().GetObject().Find(name); }
     int Plates(const RestaurantTable::Order& order) {
         int plates = 0;
@@ -18,8 +17,6 @@ protected:
 TEST_F(RestaurantTest, AGuestSitsOrdersAndPaysForEveryPlateTheWaiterBrings) {
     OpenVenues();
     ASSERT_TRUE(Dining().Station()->Waiter()) << "the waiter is hired as the hotel opens";
-    Stock(Counter("Steaks"), 8);
-    Stock(Counter("Salads"), 8);
     ASSERT_TRUE(Dining().HasSparePlaces());
     Customer& guest = Guest({8, 0, 10});
     Dining().SendCustomerToRestaurant(guest);
@@ -76,8 +73,6 @@ TEST_F(RestaurantTest, MoneyCreditedWhileAwayIsSpreadOverTheTables) {
 TEST_F(RestaurantTest, TheWaiterDropsATableOnceItsGuestEats) {
     OpenVenues();
     Waiter& waiter = *Dining().Station()->Waiter();
-    Stock(Counter("Steaks"), 8);
-    Stock(Counter("Salads"), 8);
     Dining().SendCustomerToRestaurant(Guest({8, 0, 10}));
     RestaurantTable& table = *Dining().Tables().front();
     ASSERT_TRUE(sandbox.RunUntil([&] { return table.CurrentState() == TableState::ClientWaiting; }, 20));

@@ -18,57 +18,6 @@
 #include "hotel/resting/RestingRoomController.h"
 #include "hotel/rooms/RoomsFixture.h"
 
-/// Hires its station's worker with the first level, as the staff upgraders do: the worker's template is made at the
-/// station's home point, initialised with the level's balance and announced on the bus.
-template <class Station, class Worker, class Face>
-class TestStaffUpgrader : public BaseUpgrader, public Face {
-public:
-    bool IsFullyUpgraded() const override { return currentLevel >= 1; }
-
-protected:
-    void UpgradeActions(bool /*isImmediate*/, bool /*force*/) override {
-        if (worker || currentLevel < 1) return;
-        Station& station = *InParents<Station>();
-        worker = Hire(station);
-    }
-    virtual engine::Ref<Worker> Hire(Station& station) = 0;
-
-    engine::Ref<Worker> worker;
-};
-
-class TestWaiterUpgrader : public TestStaffUpgrader<WaiterBase, Waiter, IWaiterUpgrader> {
-public:
-    engine::Ref<::Waiter> Waiter() const override { return worker; }
-
-protected:
-    engine::Ref<::Waiter> Hire(WaiterBase& station) override {
-        const auto& balance = station.Data();
-        ::Waiter& made = engine::Template("Waiter").Instantiate<::Waiter>(
-            {.parent = &station.GetObject(), .position = station.WaitPoint()->Position()});
-        made.Initialize(1, balance.speedByLevel.at(0), balance.capacityByLevel.at(0), station.WaitPoint(), nullptr,
-                        station.FoodShelves(), station.Bin());
-        Emit(BuyWaiterEvent(made));
-        return made;
-    }
-};
-
-class TestPoolCleanerUpgrader : public TestStaffUpgrader<PoolCleanerBase, PoolCleaner, IPoolCleanerUpgrader> {
-public:
-    engine::Ref<PoolCleaner> Cleaner() const override { return worker; }
-
-protected:
-    engine::Ref<PoolCleaner> Hire(PoolCleanerBase& station) override {
-        const auto& balance = station.Data();
-        PoolCleaner& made = engine::Template("PoolCleaner")
-                                .Instantiate<PoolCleaner>({.parent = &station.GetObject(),
-                                                           .position = station.CleanerWaitPoint()->Position()});
-        made.Initialize(nullptr, 1, balance.speedByLevel.at(0), false, balance.cleaningSpeedByLevel.at(0),
-                        station.CleanerWaitPoint());
-        Emit(BuyPoolCleanerEvent(made, nullptr));
-        return made;
-    }
-};
-
 /// The seaside restaurant and pool and the lodge fire zone as they are shipped, on one walkable floor, in a hotel
 /// whose guests arrive wherever they are sent, with the player and staff that the tests hire. Guests eat, rest and warm
 /// up for a second.
@@ -128,22 +77,12 @@ children:
   Tutorial: {TestTutorial: {}}
   Door: {at: [0, 0, -30]}
   Floor: {WalkableArea: {center: [20, 0, 20], size: [80, 80]}}
-  Restaurant:
-    use: places/seaside/Restaurant
-    children:
-      Restaurant.Waiter: {TestWaiterUpgrader: {}, WaiterBase: {upgrader: .}}
-  Pool:
-    use: places/seaside/Pool
-    at: [0, 0, 40]
-    children:
-      Pool.Cleaner: {TestPoolCleanerUpgrader: {}, PoolCleanerBase: {upgrader: .}}
+  Restaurant: {use: places/seaside/Restaurant}
+  Pool: {use: places/seaside/Pool, at: [0, 0, 40]}
   FireZone: {use: places/mountain/FireZone, at: [40, 0, 0]}
 )";
 
-    VenuesFixture() {
-        sandbox.Types().Add<TestWaiterUpgrader, TestPoolCleanerUpgrader>();
-        LoadVenues();
-    }
+    VenuesFixture() { LoadVenues(); }
 
     /// A fresh read of the game data over the same preferences; staff whose price is 0 are hired as the hotel opens.
     void LoadVenues(bool hireWaiter = true, bool hireCleaner = true) {
@@ -162,9 +101,11 @@ children:
         session.data->Initialize(config);
         progress.emplace(*session.data, session.events);
     }
+    /// Builds the hotel and waits for the staff hired at load to be made.
     Hotel& OpenVenues() {
         if (hotel) TakeDown();
         hotel = &Build(kVenuesScene);
+        sandbox.RunFrames(3);
         return *hotel;
     }
 
@@ -181,17 +122,6 @@ children:
     Customer& Guest(engine::Vec3 at) {
         return engine::Template("characters/guests/Gent")
             .Instantiate<Customer>({.parent = &hotel->GetObject(), .position = at});
-    }
-    /// Dishes laid on a counter, as many as the tests will want.
-    void Stock(ItemsHolderBase& counter, int count) {
-        ItemsHolderBase::Items dishes;
-        for (int i = 0; i < count; ++i) {
-            ItemToCarry& dish = engine::Template(std::string(engine::EnumName(counter.ItemType())))
-                                    .Instantiate<ItemToCarry>({.parent = &counter.GetObject()});
-            dish.ItemType = counter.ItemType();
-            dishes.emplace_back(dish);
-        }
-        counter.ForceAddItems(dishes);
     }
     /// What the bills laid out in the hotel so far are worth.
     float Laid() {
