@@ -1,4 +1,5 @@
 #include "hotel/rooms/RoomEvents.h"
+#include "hotel/supply/OnSupplyItemStateChanged.h"
 #include "hotel/venues/VenuesFixture.h"
 
 namespace {
@@ -114,6 +115,50 @@ TEST_F(RestingVenuesTest, ASunbedSavedDirtyGoesToTheAttendantHiredBeforeIt) {
     EXPECT_EQ(sunbed.CurrentState(), ApartmentState::Dirty);
     EXPECT_EQ(cleaner.Targets().size(), sunbed.GetCleaningZones().size());
     EXPECT_TRUE(sandbox.RunUntil([&] { return sunbed.CurrentState() == ApartmentState::Free; }, 30));
+}
+
+}  // namespace
+
+namespace {
+
+/// What suppliers heard of, in order, with the holder's name.
+class SupplyEars : public engine::Behaviour {
+public:
+    void Hear(const IEvent& record) {
+        if (const auto* supply = record.As<OnSupplyItemStateChanged>()) {
+            heard.push_back(
+                fmt::format("{} {}", supply->holder->GetObject().Name(), engine::EnumName(supply->itemState)));
+        }
+    }
+    std::vector<std::string> heard;
+};
+
+class RackSupplyTest : public RestingVenuesTest {
+protected:
+    RackSupplyTest() : ears(engine::Object::Create("Ears").Add<SupplyEars>()) {
+        session.events.Listener.Add(&ears, &SupplyEars::Hear);
+    }
+    SupplyEars& ears;
+    std::vector<std::string>& supplies = ears.heard;
+};
+
+TEST_F(RackSupplyTest, SuppliersHearOfARackThatRunsOut) {
+    PreferenceStore::SetInt(ShelfKey("Pool"), 1);
+    OpenVenues();
+    RestingRoomController& pool = Venue("Pool");
+    ASSERT_TRUE(sandbox.RunUntil([&] { return pool.Shelf()->CurrentBoxesCount() == 1; }, 2));
+    EXPECT_EQ(supplies, std::vector<std::string>{"Rack Empty"})
+        << "the pool's rack comes back as it was saved, the fire "
+           "zone's, never stocked, asks at once";
+    supplies.clear();
+    progress->zoneStates.clear();
+    pool.SendCustomerToPool(Guest({-12, 0, 30}));
+    ASSERT_TRUE(sandbox.RunUntil([&] { return pool.Shelf()->CurrentBoxesCount() == 0; }, 60));
+    EXPECT_EQ(supplies, std::vector<std::string>{"Rack Empty"});
+    ASSERT_FALSE(progress->zoneStates.empty());
+    EXPECT_TRUE(progress->zoneStates.front().isSpecial && progress->zoneStates.front().isAlertActive);
+    const auto needs = pool.Shelf()->GetItemsToFill();
+    EXPECT_EQ(needs.at(TransferableItemType::Towel), 2) << "5 places, each towel bringing 2 more";
 }
 
 }  // namespace
