@@ -1,7 +1,10 @@
 #include "playtest/Autoplayer.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -43,7 +46,8 @@ constexpr float kCleanSeconds = 6;
 constexpr float kRestockSeconds = 6;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
-
+/// How long a dirt spot or pad that could not be reached is left alone.
+constexpr double kUnreachableSeconds = 30;
 /// The money the player holds.
 float Dollars() {
     const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
@@ -72,13 +76,14 @@ struct Look {
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
 
-    static Look Take() {
+    /// `skip` leaves out what the player could not reach a moment ago.
+    static Look Take(const std::function<bool(const engine::Object&)>& skip = {}) {
         Look look;
         look.hotel = engine::Scenes::Find<Hotel>();
         if (!look.hotel || !look.hotel->WasInitialized()) return look;
         look.reception = look.hotel->GetReception();
         look.pile = look.reception ? look.reception->GetObject().InChildren<StackOfMoney>() : nullptr;
-        look.dirt = NearestDirt(*look.hotel);
+        look.dirt = NearestDirt(*look.hotel, skip);
         for (const engine::Ref<SimpleQueueRoomController>& venue :
              look.hotel->AllInChildren<SimpleQueueRoomController>()) {
             if (!look.waitingVenue && venue->IsClientWaiting() && !venue->HasAttendant()) look.waitingVenue = venue;
@@ -89,6 +94,7 @@ struct Look {
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
+            if (skip && skip(pad->GetObject())) continue;
             const float price = cost->MaxValue();
             if (price < look.padPrice) {
                 look.pad = pad;
@@ -98,12 +104,14 @@ struct Look {
         return look;
     }
 
-    static engine::Ref<CleaningZone> NearestDirt(const Hotel& hotel) {
+    static engine::Ref<CleaningZone> NearestDirt(const Hotel& hotel,
+                                                 const std::function<bool(const engine::Object&)>& skip) {
         const engine::Ref<engine::Object> player = hotel.PlayerObject();
         engine::Ref<CleaningZone> nearest;
         float best = std::numeric_limits<float>::infinity();
         for (const engine::Ref<CleaningZone>& spot : hotel.AllInChildren<CleaningZone>()) {
             if (spot->CurrentState() != FurnitureState::Dirty || !spot->GetObject().IsActive()) continue;
+            if (skip && skip(spot->GetObject())) continue;
             const float distance = player ? glm::distance(player->Position(), spot->Position()) : 0;
             if (distance < best) {
                 best = distance;
@@ -141,21 +149,22 @@ public:
         Result result;
         const double end = engine::Time::Now() + seconds;
         while (engine::Time::Now() < end && !game.HasEnded()) {
-            const Look look = Look::Take();
+            const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
             if (!look.hotel) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
                 Answer(game, *popup, videos);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
+            } else if (look.pad && Dollars() >= look.padPrice) {
+                // paying takes a moment, and a bought room earns sooner than a cleaned one
+                if (Buy(game, look)) ++result.purchases;
             } else if (look.dirt) {
                 Clean(game, look.dirt);
             } else if (look.waitingVenue) {
                 ServeVenue(game, *look.waitingVenue, result);
             } else if (look.emptyCabin) {
                 Restock(game, look);
-            } else if (look.pad && Dollars() >= look.padPrice) {
-                if (Buy(game, look)) ++result.purchases;
             } else if (look.PileValue() >= kPileWorthWalking ||
                        (look.pad && Dollars() + look.PileValue() >= look.padPrice && look.PileValue() > 0)) {
                 Walk(game, look.pile->GetObject());
@@ -167,8 +176,16 @@ public:
     }
 
 private:
-    static bool Walk(Playtest& game, const engine::Object& target) {
-        return static_cast<bool>(game.Walk(target.Path()));
+    /// Walks to the target; one that cannot be reached is left alone for a while.
+    bool Walk(Playtest& game, const engine::Object& target) {
+        const std::string path = target.Path();
+        if (game.Walk(path)) return true;
+        unreachable[path] = engine::Time::Now() + kUnreachableSeconds;
+        return false;
+    }
+    bool IsUnreachable(const engine::Object& object) const {
+        const auto found = unreachable.find(object.Path());
+        return found != unreachable.end() && engine::Time::Now() < found->second;
     }
 
     /// Stands at the desks until the waiting guest has been sent to a room.
@@ -208,7 +225,7 @@ private:
     }
 
     /// Stands in the dirt spot until it is clean.
-    static void Clean(Playtest& game, const engine::Ref<CleaningZone>& spot) {
+    void Clean(Playtest& game, const engine::Ref<CleaningZone>& spot) {
         if (!Walk(game, spot->GetObject())) {
             game.Wait(kIdleSeconds);
             return;
@@ -229,7 +246,7 @@ private:
     }
 
     /// Fetches an item from the shelf and brings it to the cabin that ran out.
-    static void Restock(Playtest& game, const Look& look) {
+    void Restock(Playtest& game, const Look& look) {
         const engine::Ref<CharacterCarryHandler> carry =
             look.hotel->PlayerObject() ? look.hotel->PlayerObject()->InChildren<CharacterCarryHandler>() : nullptr;
         const engine::Ref<CharacterItemsHolder> stack = carry ? carry->Holder() : nullptr;
@@ -259,6 +276,8 @@ private:
 
     /// Owns the autoplayer's handlers on the game's events.
     engine::Tracked listener;
+    /// Until when each target that could not be reached is left alone, by path.
+    std::map<std::string, double> unreachable;
 };
 
 }  // namespace

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+/// A target scaled below this on every axis counts as gone.
+constexpr float kShrunk = 1e-3f;
+}  // namespace
+
 void WorldPin::OnEnable() { Service<UiSystem>().AddPin(*this); }
 
 void WorldPin::OnDisable() { Service<UiSystem>().RemovePin(*this); }
@@ -24,7 +29,8 @@ void WorldPin::Follow() {
         return;
     }
     const Vec3 screen = camera->WorldToScreen(target->Position() + offset);
-    behind = !(screen.z > 0);
+    // A point shrunk to nothing, such as a pad that waits for its gate, takes its pins with it.
+    behind = !(screen.z > 0) || glm::all(glm::lessThan(glm::abs(target->WorldScale()), Vec3{kShrunk}));
     if (behind) return;
     const BoxTransform& toCanvas = parent->ToCanvas();
     const Vec2 local =

@@ -8,8 +8,8 @@ class Camera;
 
 /// Keeps an interface rectangle over a point of the world at its own size on the screen: progress rings, speech
 /// bubbles, pins above the floor. It follows after the cameras have moved, just before the interface is drawn, and
-/// while the point is behind the camera neither it nor anything below it shows or takes the pointer. Its parent
-/// should cover the screen.
+/// while the point is behind the camera, or scaled to nothing, neither it nor anything below it shows or takes the
+/// pointer. Its parent should cover the screen.
 class WorldPin : public Behaviour {
 public:
     void OnEnable() override;

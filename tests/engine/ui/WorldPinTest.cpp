@@ -32,4 +32,14 @@ children:
     EXPECT_TRUE(pin.IsBehind());
     EXPECT_EQ(system.TopmostAt({540, 960}), nullptr);
     EXPECT_TRUE(system.DrawOrder().empty());
+
+    // in front again but shrunk to nothing, as a pad waiting for its gate
+    guest.SetLocalPosition({0, -1, 10});
+    guest.SetLocalScale(engine::Vec3{0});
+    game.RunFrames();
+    EXPECT_TRUE(pin.IsBehind());
+    EXPECT_TRUE(system.DrawOrder().empty());
+    guest.SetLocalScale(engine::Vec3{0.2f});
+    game.RunFrames();
+    EXPECT_FALSE(pin.IsBehind());
 }

@@ -70,6 +70,7 @@ remoteData:
       - {Id: Zone_1, costs: [0]}
       - {Id: Zone_1.Room_01, costs: [0, 50, 180]}
       - {Id: Zone_1.Room_02, costs: [0, 100, 200]}
+      - {Id: Zone_1.Room_03, costs: [60, 160, 320]}
       - {Id: Zone_1.Cleaner, costs: [40, 65, 170, 670]}
       - {Id: Lobby.Reception, costs: [30]}
   - Id: Hotel_2

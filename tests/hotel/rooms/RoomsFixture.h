@@ -118,6 +118,7 @@ remoteData:
       - {Id: Zone_1.Room_01, costs: [0, 50, 180]}
       - {Id: Zone_1.Room_02, costs: [20, 100, 200]}
       - {Id: Zone_1.Cleaner, costs: [40, 65, 170]}
+      - {Id: Zone_1.Room_03, costs: [60, 160, 320]}
   - Id: Hotel_2
 ingameOfferData:
   ingameOfferInfoByHotel: [{id: Hotel_1}, {id: Hotel_2}]

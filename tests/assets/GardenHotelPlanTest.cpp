@@ -1,0 +1,278 @@
+// The garden hotel as it is shipped keeps the rules its code relies on: a breach of any of them strands a player
+// without an error, so each check names the object that breaks it.
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/boot/HotelsController.h"
+#include "core/data/GameData.h"
+#include "core/services/ServiceLocator.h"
+#include "core/session/GameSession.h"
+#include "hotel/rooms/Apartment.h"
+#include "hotel/rooms/CleaningZone.h"
+#include "hotel/rooms/Hallway.h"
+#include "hotel/zones/ActivateZone.h"
+#include "playtest/Playtest.h"
+#include "progression/BuiltInBalance.h"
+#include "progression/upgrades/HotelLevelReachedCondition.h"
+#include "progression/upgrades/RoomUpgrader.h"
+#include "progression/upgrades/UpgradeLimiter.h"
+#include "sdk/LumKitGameConfig.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kAreas = 7;
+constexpr std::size_t kGuestRooms = 23;
+constexpr std::size_t kToilets = 4;
+constexpr std::size_t kPriceRows = 46;
+constexpr int kTopLevelStars = 240;
+constexpr int kStarsOfTheMix = 251;
+/// Words that give an id a meaning of its own.
+const std::vector<std::string> kMeaningfulWords = {"toilet", "wending",    "parking",    "parker",   "bar",
+                                                   "barman", "restaurant", "waiter",     "supplier", "swimmingpool",
+                                                   "pool",   "firezone",   "lumberjack", "storage",  "_ad"};
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// A designer field of a behaviour or record, found by name and type; null when there is none.
+template <class T>
+class FieldFinder {
+public:
+    explicit FieldFinder(std::string_view wanted) : wanted(wanted) {}
+
+    template <class... Members>
+    void operator()(std::string_view names, Members&... members) {
+        std::vector<std::string_view> split;
+        for (std::size_t start = 0; start <= names.size();) {
+            const std::size_t comma = std::min(names.find(',', start), names.size());
+            std::string_view name = names.substr(start, comma - start);
+            while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+            while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+            split.push_back(name);
+            start = comma + 1;
+        }
+        std::size_t index = 0;
+        (Match(split[index++], members), ...);
+    }
+
+    T* found = nullptr;
+
+private:
+    template <class Member>
+    void Match(std::string_view name, Member& member) {
+        if constexpr (std::is_same_v<Member, T>) {
+            if (name == wanted) found = &member;
+        }
+    }
+
+    std::string_view wanted;
+};
+
+template <class T, class Record>
+T* FieldOf(Record& record, std::string_view name) {
+    FieldFinder<T> finder(name);
+    record.VisitFields(finder);
+    return finder.found;
+}
+
+const std::vector<RoomUpgrader::UnlockRootsByLevel>& LevelsOf(const Room& place) {
+    static const std::vector<RoomUpgrader::UnlockRootsByLevel> none;
+    const auto* levels =
+        FieldOf<std::vector<RoomUpgrader::UnlockRootsByLevel>>(*place.Upgrader(), "itemsToUnlockByLevel");
+    return levels ? *levels : none;
+}
+
+/// The object of that name anywhere under the root, inactive or not.
+const engine::Object* Named(const engine::Object& root, const std::string& name) {
+    for (const engine::Object* child : root.Children()) {
+        if (child->Name() == name) return child;
+        if (const engine::Object* deeper = Named(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
+/// The hotel level, counted from 0, at which the area's pad opens: 0 for an area without a gate.
+int GateLevel(const Hallway& area) {
+    const engine::Ref<UpgradeLimiter> limiter = area.Upgrader()->Limiter();
+    if (!limiter) return 0;
+    const auto* levels = FieldOf<std::optional<std::vector<UpgradeLimiter::ConditionForLevel>>>(*limiter, "levels");
+    if (!levels || !*levels) return -1;
+    for (const UpgradeLimiter::ConditionForLevel& gate : **levels) {
+        auto* condition = dynamic_cast<HotelLevelReachedCondition*>(gate.condition.get());
+        if (gate.level == 0 && condition) return *FieldOf<int>(*condition, "level");
+    }
+    return -1;
+}
+
+/// The first hotel loaded from a new save, its areas and rooms and its balance as the game's own tables leave it.
+class GardenHotelPlanTest : public testing::Test {
+protected:
+    GardenHotelPlanTest() {
+        EXPECT_TRUE(game.RunUntil([] {
+            const auto controller = ServiceLocator<HotelsController>::Get();
+            return controller && !controller->IsLoading() && controller->ActiveSession();
+        }));
+        session = ServiceLocator<GameSession>::Get();
+        hotel = session->HotelObject();
+        areas = hotel->AllInChildren<Hallway>(engine::Search::IncludeInactive);
+        rooms = hotel->AllInChildren<Apartment>(engine::Search::IncludeInactive);
+        const Json table = Json::parse(BuiltInBalance::WithDefaults({}).pricesBalance)["Hotel_1"];
+        for (const Json& row : table) prices[row["id"]] = row["prices"].get<std::vector<int>>();
+        priceRows = table.size();
+    }
+
+    GameData& Data() { return session->Data(); }
+    int Stars(UpgradeEventType type, int level) { return std::max(0, Data().GetStarsForItemUpgrade(type, level)); }
+    /// The stars a room gives, level by level, when every level is bought on its pad.
+    int StarsOf(const Apartment& room) {
+        int stars = 0;
+        const std::vector<Cost>& costs = Data().GetRoomUnlockData(room.Id()).costs;
+        for (std::size_t level = 0; level < costs.size(); ++level) {
+            if (!costs[level].IsZero()) stars += Stars(UpgradeEventType::Room, static_cast<int>(level) + 1);
+        }
+        return stars;
+    }
+    std::string AreaOf(const std::string& id) const { return id.substr(0, id.find('.')); }
+
+    TempFolder data;
+    playtest::Playtest game{playtest::PlaytestOptions{.dataFolder = data.Path()}};
+    engine::Ref<GameSession> session;
+    engine::Object* hotel = nullptr;
+    std::vector<engine::Ref<Hallway>> areas;
+    std::vector<engine::Ref<Apartment>> rooms;
+    std::map<std::string, std::vector<int>> prices;
+    std::size_t priceRows = 0;
+};
+
+TEST_F(GardenHotelPlanTest, SevenAreasHoldTheirRoomsCleanersAndToiletsUnderIdsThatArePriced) {
+    EXPECT_EQ(priceRows, kPriceRows);
+    ASSERT_EQ(areas.size(), static_cast<std::size_t>(kAreas));
+    std::size_t toilets = 0;
+    for (int n = 1; n <= kAreas; ++n) {
+        const Hallway& area = *areas[n - 1];
+        const std::string id = "Zone_" + std::to_string(n);
+        EXPECT_EQ(area.Id(), id) << "the areas stand in order";
+        EXPECT_TRUE(prices.contains(Lower(area.Id()))) << area.Id() << " has no price row";
+        EXPECT_EQ(Data().GetRoomUnlockData(area.Id()).costs.size(), 1u) << area.Id() << " has one level";
+        EXPECT_EQ(LevelsOf(area).size(), 1u) << area.Id() << " has one level";
+        EXPECT_TRUE(Named(area.GetObject(), id + ".Cleaner")) << id << " has no place for its cleaner";
+        EXPECT_TRUE(prices.contains(Lower(id + ".Cleaner"))) << id << ".Cleaner has no price row";
+        if (Named(area.GetObject(), id + ".Toilet")) {
+            ++toilets;
+            EXPECT_TRUE(prices.contains(Lower(id + ".Toilet"))) << id << ".Toilet has no price row";
+        }
+    }
+    EXPECT_EQ(toilets, kToilets);
+
+    ASSERT_EQ(rooms.size(), kGuestRooms);
+    std::set<std::string> ids;
+    for (const engine::Ref<Apartment>& room : rooms) {
+        const std::string& id = room->Id();
+        EXPECT_TRUE(ids.insert(id).second) << id << " twice";
+        EXPECT_EQ(room->GetObject().Name(), id) << "a room is named by its id";
+        const engine::Ref<Hallway> area = room->GetObject().InParents<Hallway>();
+        ASSERT_TRUE(area) << id << " lies under no area";
+        EXPECT_EQ(AreaOf(id), area->Id()) << id << " lies under " << area->Id();
+        EXPECT_TRUE(prices.contains(Lower(id))) << id << " has no price row";
+        EXPECT_EQ(Data().GetRoomUnlockData(id).costs.size(), 3u) << id << " has three levels";
+        EXPECT_EQ(LevelsOf(*room).size(), 3u) << id << " has three levels";
+        for (const std::string& word : kMeaningfulWords) {
+            EXPECT_EQ(Lower(id).find(word), std::string::npos) << id << " holds the word " << word;
+        }
+    }
+    // Every area's and room's price row belongs to something in the scene.
+    for (const auto& [row, levels] : prices) {
+        if (!row.starts_with("zone_") || row.ends_with(".cleaner") || row.ends_with(".toilet")) continue;
+        const bool placed = std::ranges::any_of(areas, [&](const auto& a) { return Lower(a->Id()) == row; }) ||
+                            std::ranges::any_of(rooms, [&](const auto& r) { return Lower(r->Id()) == row; });
+        EXPECT_TRUE(placed) << "the price row " << row << " names nothing in the hotel";
+    }
+}
+
+TEST_F(GardenHotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate) {
+    const std::vector<HotelLevelInfo>& levels = Data().currentRemoteData->hotelStarsInfo;
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back().starsCount, kTopLevelStars);
+
+    // the first area opens free at the start; every later one waits for its level, on an active object
+    const RoomUpgrader& first = *areas.front()->Upgrader();
+    EXPECT_TRUE(Data().GetRoomUnlockData("Zone_1").costs.front().IsZero());
+    EXPECT_TRUE(first.IsUnlocked()) << "Zone_1 is open from the start";
+    std::map<int, int> starsBelowLevel;  // the stars of the areas open before each gate
+    for (std::size_t n = 1; n <= areas.size(); ++n) {
+        const Hallway& area = *areas[n - 1];
+        const int gate = GateLevel(area);
+        if (n > 1) {
+            EXPECT_EQ(gate, static_cast<int>(n) - 1) << area.Id() << " opens at the wrong hotel level";
+            EXPECT_TRUE(area.GetObject().IsActive()) << area.Id() << "'s gate is on an inactive object";
+            EXPECT_FALSE(Data().GetRoomUnlockData(area.Id()).costs.front().IsZero()) << area.Id() << " is free";
+            EXPECT_FALSE(area.Upgrader()->IsUnlocked()) << area.Id() << " is open from the start";
+        }
+        int stars = 0;
+        for (const engine::Ref<Apartment>& room : rooms) {
+            if (AreaOf(room->Id()) != area.Id()) continue;
+            if (n > 1) {
+                EXPECT_FALSE(Data().GetRoomUnlockData(room->Id()).costs.front().IsZero()) << room->Id() << " is free";
+            }
+            stars += StarsOf(*room);
+        }
+        if (Named(area.GetObject(), area.Id() + ".Toilet")) stars += Stars(UpgradeEventType::Toilet, 1);
+        for (int level = gate + 1; level <= static_cast<int>(levels.size()); ++level) starsBelowLevel[level] += stars;
+    }
+    // without a video, what the areas open before a level offer reaches that level; the elevator waits for the top
+    for (std::size_t level = 1; level <= levels.size(); ++level) {
+        EXPECT_GE(starsBelowLevel[static_cast<int>(level)], levels[level - 1].starsCount)
+            << "the stars on offer before hotel level " << level << " fall short";
+    }
+
+    // the mix of the price rows: every paid room level, each toilet and the car park
+    int mix = 0;
+    for (const auto& [row, rowPrices] : prices) {
+        const std::string id = row.substr(row.find('.') + 1);
+        if (id.starts_with("room_")) {
+            for (std::size_t k = 0; k < rowPrices.size(); ++k) {
+                const int level = static_cast<int>(k + 3 - rowPrices.size()) + 1;
+                if (rowPrices[k] > 0) mix += Stars(UpgradeEventType::Room, level);
+            }
+        } else if (id == "toilet") {
+            mix += Stars(UpgradeEventType::Toilet, 1);
+        } else if (row == "parking") {
+            mix += Stars(UpgradeEventType::Parking, 1);
+        }
+    }
+    EXPECT_EQ(mix, kStarsOfTheMix);
+}
+
+TEST_F(GardenHotelPlanTest, PadsAndLockSignsAreForThePlayerOnlyAndDesignsHaveDirtSpots) {
+    for (const engine::Ref<ActivateZone>& zone : hotel->AllInChildren<ActivateZone>(engine::Search::IncludeInactive)) {
+        const bool isPad = zone->GetObject().Name() == "Pad" || zone->GetObject().Name() == "LockSign";
+        if (!isPad) continue;
+        EXPECT_TRUE(*FieldOf<bool>(*zone, "isForPlayerOnly")) << zone->GetObject().Path() << " takes anybody";
+    }
+    for (const engine::Ref<Apartment>& room : rooms) {
+        for (const RoomUpgrader::UnlockRootsByLevel& level : LevelsOf(*room)) {
+            for (std::size_t design = 0; design < level.upgradeItems.size(); ++design) {
+                bool dirt = false;
+                for (const engine::Ref<engine::Object>& piece : level.upgradeItems[design].objectsToEnable) {
+                    dirt = dirt || piece->InChildren<CleaningZone>(engine::Search::IncludeInactive);
+                }
+                EXPECT_TRUE(dirt) << room->Id() << " level " << level.level << " design " << design + 1
+                                  << " has no dirt spot";
+            }
+        }
+    }
+    EXPECT_EQ(game.TakeStats().errors, 0);
+}
+
+}  // namespace
