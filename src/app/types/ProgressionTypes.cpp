@@ -23,13 +23,15 @@
 #include "progression/upgrades/UpgradeLimiter.h"
 #include "progression/upgrades/UpgradeUnlockVisualHandler.h"
 #include "progression/upgrades/staff/CleanerUpgrader.h"
+#include "progression/upgrades/staff/PoolCleanerUpgrader.h"
 #include "progression/upgrades/staff/ReceptionUpgrader.h"
 #include "progression/upgrades/staff/SupplierUpgrader.h"
+#include "progression/upgrades/staff/WaiterUpgrader.h"
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
     types.Add<DailyMissionController, DailyMission, DailyMissionItem>();
     types.Add<UpgradeUnlockVisualHandler>();
-    types.Add<CleanerUpgrader, ReceptionUpgrader, SupplierUpgrader>();
+    types.Add<CleanerUpgrader, ReceptionUpgrader, SupplierUpgrader, WaiterUpgrader, PoolCleanerUpgrader>();
     types.Add<UnlockZone, BorderShadowAnim, RoomUnlocker, StendUnlocker, UpgradeLimiter, ItemDisabler, RoomUpgrader>();
     types.Add<SimpleUpgrader, ParkerUpgrader>();
     types.Add<Customizator, PropsSkinSwitcher, ShopItem>();

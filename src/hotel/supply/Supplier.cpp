@@ -12,6 +12,7 @@
 #include "core/ui/Bubble.h"
 #include "hotel/Hotel.h"
 #include "hotel/parts/IHotelSession.h"
+#include "hotel/resting/PoolShelf.h"
 #include "hotel/storage/StorageShelf.h"
 #include "hotel/storage/TrashBin.h"
 #include "hotel/supply/SupplierAnimator.h"
@@ -267,6 +268,9 @@ engine::OrderedMap<TransferableItemType, int> Supplier::NeedOf(const SupplyManag
         case ItemsHolderType::ToiletCabin:
         case ItemsHolderType::Vending:
             if (const auto* wanting = dynamic_cast<const TargetAmountHolder*>(place)) return wanting->GetItemsLeft();
+            return {};
+        case ItemsHolderType::Shelf:
+            if (const auto* rack = dynamic_cast<const PoolShelf*>(place)) return rack->GetItemsToFill();
             return {};
         default:
             return {};
