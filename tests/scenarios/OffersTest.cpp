@@ -43,14 +43,12 @@ std::string WithOffers(const std::string& scene, std::string_view hotelFields, s
     return text + fmt::format("      Offers: {{use: offers/{}}}\n", offers);
 }
 
-/// The first two hotels with their offers, played by touch from a new save; videos end well after a second.
+/// The first two hotels with their offers (the second's laid over it), played by touch from a new save; videos end well
+/// after a second.
 class OffersTest : public testing::Test {
 protected:
     explicit OffersTest(std::string_view serverConfig = R"({"jg": "120"})", std::string_view channel = "desktop") {
-        std::string garden = Shipped("Hotel_1");
-        garden.insert(garden.find("      navMesh: .\n") + std::string_view("      navMesh: .").size(),
-                      "\n      offersController: Offers");
-        scenes.Write("scenes/Hotel_1.yaml", garden + "      Offers: {use: offers/GardenOffers}\n");
+        // the garden hotel ships with its offers
         scenes.Write("scenes/Hotel_2.yaml", WithOffers("Hotel_2", "navMesh: .", "Hotel_2Offers"));
         scenes.Write("publisher.json", fmt::format(R"({{"channel": "{}", "supportsExit": {}, "serverConfig": {},
             "video": {{"result": "success", "seconds": 1}}}})",
