@@ -5,14 +5,17 @@
 #include "offers/rides/TransportInfo.h"
 
 void TransportUiController::Initialize(GameEventSystem& eventSystem, TransportController& controller) {
+    Deinitialize();
     events = &eventSystem;
+    rides = controller;
     if (controller.IsTransportUsed()) Show(controller.GetCurrentTransportInfo());
     eventSystem.Listener.Add(this, &TransportUiController::Events_Listener);
 }
 
 void TransportUiController::Deinitialize() {
-    if (events) events->Listener.Remove(this, &TransportUiController::Events_Listener);
+    if (events && rides) events->Listener.Remove(this, &TransportUiController::Events_Listener);
     events = nullptr;
+    rides = {};
 }
 
 void TransportUiController::Events_Listener(const IEvent& record) {

@@ -25,6 +25,8 @@ private:
     engine::Template notification;
     engine::Ref<engine::Object> notificationRoot;
     GameEventSystem* events = nullptr;
+    /// The hotel's rides; the bus is the hotel's too, and gone once they are.
+    engine::Ref<TransportController> rides;
     engine::Ref<NotificationWithTimer> activeNotification;
 
     DESIGNER_FIELDS(notification, notificationRoot)
