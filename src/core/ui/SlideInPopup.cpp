@@ -7,7 +7,7 @@ void SlideInPopup::OnShow() {
     namespace Tweens = engine::Tweens;
     if (background) {
         background->SetAlpha(0);
-        Tweens::Fade(*background, 1, fadeDuration).SetRealTime();
+        Tweens::Fade(*background, dimAlpha, fadeDuration).SetRealTime().SetTarget(*this);
     }
     if (content) {
         const engine::Vec2 shown = content->AnchoredPosition();

@@ -23,6 +23,8 @@ protected:
     /// False when an answer was given already; otherwise notes this one and stops every button of the popup.
     bool TryAnswer();
 
+    /// How dark the world gets behind the popup: the background's alpha once faded in.
+    float dimAlpha = 1;
     float fadeDuration = 0;
     engine::Ref<engine::Image> background;
     engine::Ref<engine::UiRect> content;

@@ -62,29 +62,7 @@ DailyMissionItem* DailyMission::Item(DailyMissionType type) const {
 }
 
 void DailyMission::OnShow() {
-    PopupBase::OnShow();
-    namespace Tweens = engine::Tweens;
-    if (background) {
-        background->SetAlpha(0);
-        Tweens::Fade(*background, kBackgroundAlpha, fadeDuration).SetRealTime().SetTarget(*this);
-    }
-    if (content) {
-        const engine::Vec2 shown = content->AnchoredPosition();
-        content->SetAnchoredPosition(shown + engine::Vec2{0, contentOffset});
-        Tweens::MoveAnchored(*content, shown, contentShowDuration)
-            .SetDelay(contentShowDelay)
-            .SetEase(contentShowCurve)
-            .SetRealTime()
-            .SetTarget(*this);
-    }
-    if (contentCanvasGroup) {
-        contentCanvasGroup->SetAlpha(0);
-        Tweens::Fade(*contentCanvasGroup, 1, contentShowDuration)
-            .SetDelay(contentShowDelay)
-            .SetEase(fadeCurve)
-            .SetRealTime()
-            .SetTarget(*this);
-    }
+    SlideInPopup::OnShow();
     QV::SDKManager::ShowInterstitial(std::string(kInterstitial));
 }
 

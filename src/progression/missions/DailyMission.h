@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/save/HotelId.h"
-#include "core/ui/PopupBase.h"
+#include "core/ui/SlideInPopup.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/tween/Curve.h"
 #include "engine/ui/Button.h"
@@ -15,8 +15,8 @@ class AllDailyMissionDatas;
 class DailyMissionItem;
 
 /// The mission popup: a row for each mission of the current hotel, with its progress, its reward and, once complete,
-/// its claim. The world dims and the panel slides down into place; closing it hands back to the HUD.
-class DailyMission : public PopupBase {
+/// its claim. The world dims and the panel slides down into place; closing it hands back to the HUD at once.
+class DailyMission : public SlideInPopup {
 public:
     static constexpr std::string_view kInterstitial = "pause";
     static constexpr std::string_view kDebugPrefix = "@@##DailyMission_";
@@ -39,7 +39,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    DailyMission() { dimAlpha = kBackgroundAlpha; }
+
     void OnShow() override;
+    /// Closes at once, without the fade.
+    void OnHide() override { PopupBase::OnHide(); }
     /// The data must be a DailyMissionPopupData that names a hotel with missions; else an error, and no rows.
     void Initialize(const PopupData& data) override;
 
@@ -54,22 +58,11 @@ private:
     engine::Ref<engine::Object> _itemRoot;
     engine::Ref<engine::Button> _btnClose;
     engine::Ref<engine::Button> _btnDebug;
-    float fadeDuration = 0;
-    engine::Ref<engine::Image> background;
-    engine::Ref<engine::UiRect> content;
-    engine::Ref<engine::CanvasGroup> contentCanvasGroup;
-    float contentOffset = 0;
-    float contentShowDuration = 0;
-    float contentShowDelay = 0;
-    engine::Curve contentShowCurve;
-    engine::Curve fadeCurve;
 
     const AllDailyMissionDatas* _dicDatas = nullptr;
     engine::OrderedMap<DailyMissionType, engine::Ref<DailyMissionItem>> _items;
     engine::Ref<engine::Tracked> session;
     DailyMissionPopupData popupData;
 
-    DESIGNER_FIELDS_WITH(PopupBase, _prefabTemplate, _itemRoot, _btnClose, _btnDebug, fadeDuration, background, content,
-                         contentCanvasGroup, contentOffset, contentShowDuration, contentShowDelay, contentShowCurve,
-                         fadeCurve)
+    DESIGNER_FIELDS_WITH(SlideInPopup, _prefabTemplate, _itemRoot, _btnClose, _btnDebug)
 };
