@@ -26,6 +26,8 @@
 #include "hotel/parts/IRooms.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
+#include "hotel/resting/PoolShelf.h"
+#include "hotel/resting/RestingRoomController.h"
 #include "hotel/rooms/CleaningZone.h"
 #include "hotel/storage/StorageShelf.h"
 #include "hotel/supply/Supplier.h"
@@ -72,6 +74,9 @@ struct Look {
     /// A cabin out of stock that no supplier looks after, and the shelf of what it needs.
     engine::Ref<BaseCabin> emptyCabin;
     engine::Ref<StorageShelf> shelf;
+    /// The fire zone's log rack when it ran empty with no supplier to stock it, and the storage's log rack.
+    engine::Ref<PoolShelf> emptyLogRack;
+    engine::Ref<StorageShelf> logSource;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
@@ -91,6 +96,7 @@ struct Look {
             if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
         }
         look.FindRestock();
+        look.FindFireZone();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
@@ -135,6 +141,23 @@ struct Look {
         }
     }
 
+    /// The fire zone's pile joins the piles worth a walk, and its rack the errands, once it is bought.
+    void FindFireZone() {
+        const auto* fireZone = dynamic_cast<const RestingRoomController*>(hotel->Firezone());
+        if (!fireZone || !fireZone->Upgrader() || !fireZone->Upgrader()->IsUnlocked()) return;
+        const engine::Ref<StackOfMoney> firePile = fireZone->GetObject().InChildren<StackOfMoney>();
+        if (firePile && firePile->AllMoneyValue() > PileValue()) pile = firePile;
+        const engine::Ref<PoolShelf> rack = fireZone->Shelf();
+        const bool needsLogs = rack && rack->CurrentBoxesCount() == 0 && rack->InteractionHandler();
+        if (!needsLogs || hotel->InChildren<Supplier>()) return;
+        for (const engine::Ref<StorageShelf>& source : hotel->AllInChildren<StorageShelf>()) {
+            if (source->ItemType() != rack->ItemType() || !source->InteractionHandler()) continue;
+            emptyLogRack = rack;
+            logSource = source;
+            return;
+        }
+    }
+
     bool GuestWaits() const {
         if (!reception || !reception->IsCustomerAtReception()) return false;
         const engine::Ref<IRooms> rooms = hotel->Rooms();
@@ -165,6 +188,8 @@ public:
                 ServeVenue(game, *look.waitingVenue, result);
             } else if (look.emptyCabin) {
                 Restock(game, look);
+            } else if (look.emptyLogRack) {
+                StockLogRack(game, look);
             } else if (look.PileValue() >= kPileWorthWalking ||
                        (look.pad && Dollars() + look.PileValue() >= look.padPrice && look.PileValue() > 0)) {
                 Walk(game, look.pile->GetObject());
@@ -259,6 +284,21 @@ private:
         if (!cabin || !Walk(game, cabin->ResourceHolder()->InteractionHandler()->GetObject())) return;
         (void)game.RunUntil([&] { return !cabin || cabin->CurrentState() != BaseCabin::State::OutOfResource; },
                             kRestockSeconds);
+    }
+
+    /// Fetches logs from the storage and stacks them on the fire zone's rack.
+    void StockLogRack(Playtest& game, const Look& look) {
+        const engine::Ref<CharacterCarryHandler> carry =
+            look.hotel->PlayerObject() ? look.hotel->PlayerObject()->InChildren<CharacterCarryHandler>() : nullptr;
+        const engine::Ref<CharacterItemsHolder> stack = carry ? carry->Holder() : nullptr;
+        if (!stack || !Walk(game, look.logSource->InteractionHandler()->GetObject())) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        (void)game.RunUntil([&] { return stack && stack->CurrentBoxesCount() > 0; }, kRestockSeconds);
+        const engine::Ref<PoolShelf> rack = look.emptyLogRack;
+        if (!rack || !Walk(game, rack->InteractionHandler()->GetObject())) return;
+        (void)game.RunUntil([&] { return !rack || rack->CurrentBoxesCount() > 0; }, kRestockSeconds);
     }
 
     /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.
