@@ -41,6 +41,10 @@ constexpr int kStalledFrames = 8;
 /// How far from the path's line a walk's ends may lie, and how near a corner counts as passed.
 constexpr float kCornerSnap = 3;
 constexpr float kCornerReached = 0.3f;
+/// A finger held this many frames without the player moving at all is lifted and put down again, as a player does
+/// when the stick does not answer: a camera tour may hold the touches, and a held finger is not taken up after it.
+constexpr int kUnansweredFrames = 30;
+constexpr float kStillStep = 1e-4f;
 
 /// Where a walk heads for: the middle of the goal's trigger, such as a pad, a pile or a dirt spot, else the goal.
 engine::Vec3 WalkTarget(const engine::Object& goal) {
@@ -172,6 +176,8 @@ Outcome Playtest::Walk(std::string_view name) {
     // Inside the goal's trigger, a walk ends as soon as it stops getting any nearer to the middle.
     float nearest = std::numeric_limits<float>::infinity();
     int framesNoNearer = 0;
+    int framesStill = 0;
+    std::optional<engine::Vec3> lastPosition;
     for (float walked = 0; walked < kPatience; walked += kFrame) {
         const engine::Object* player = FindFirst("Player");
         const engine::Object* goal = FindFirst(name);
@@ -182,6 +188,9 @@ Outcome Playtest::Walk(std::string_view name) {
         }
         const engine::Vec3 target = WalkTarget(*goal);
         const float distance = FloorDistance(player->Position(), target);
+        const bool still = lastPosition && FloorDistance(*lastPosition, player->Position()) < kStillStep;
+        framesStill = pressed && still ? framesStill + 1 : 0;
+        lastPosition = player->Position();
         framesNoNearer = distance < nearest - kNearerStep ? 0 : framesNoNearer + 1;
         nearest = std::min(nearest, distance);
         if (distance <= kArrivalDistance || (IsInside(*player, *goal) && framesNoNearer >= kStalledFrames)) {
@@ -194,7 +203,11 @@ Outcome Playtest::Walk(std::string_view name) {
         const engine::Vec3 from = camera->WorldToScreen(player->Position());
         const engine::Vec3 to = camera->WorldToScreen(NextCorner(player->Position(), target));
         const engine::Vec2 towards = engine::Normalized(engine::Vec2{to} - engine::Vec2{from});
-        if (!pressed) {
+        if (framesStill >= kUnansweredFrames) {
+            engine::Input::InjectRelease(kFinger, origin);
+            pressed = false;
+            framesStill = 0;
+        } else if (!pressed) {
             engine::Input::InjectPress(kFinger, origin);
             pressed = true;
         } else {

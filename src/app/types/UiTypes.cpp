@@ -1,8 +1,12 @@
 #include "app/types/Types.h"
 #include "core/ui/Tabs.h"
 #include "engine/assets/TypeRegistry.h"
+#include "hotel/reception/Reception.h"
+#include "hotel/storage/StorageRoom.h"
 #include "offers/RewardedButton.h"
 #include "offers/shop/InAppButtonsController.h"
+#include "progression/unlock/UnlockZone.h"
+#include "progression/upgrades/RoomUpgrader.h"
 #include "ui/customize/CustomizePopup.h"
 #include "ui/customize/CustomizeTabContent.h"
 #include "ui/customize/UseCustomizeButton.h"
@@ -25,6 +29,8 @@
 #include "ui/popups/staff/UpgradeStaffTab.h"
 #include "ui/stars/NewItemSlot.h"
 #include "ui/stars/StarsPopup.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialEventsListener.h"
 
 void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<SeveralOptionsPopup>();
@@ -39,4 +45,5 @@ void AddUiTypes(engine::TypeRegistry& types) {
     types.Add<HireCleanerTab, HireConciergeTab, UpgradeCleanerTab, UpgradeConciergeTab>();
     types.Add<CustomizeHotelPopup, CustomizeRoomPopup, CustomizeTabContent, UseCustomizeButton>();
     types.Add<MapButton, MapPopup, MapLocationSlot>();
+    types.Add<Tutorial, TutorialEventsListener>();
 }

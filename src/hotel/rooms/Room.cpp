@@ -23,8 +23,8 @@ void Room::Initialize(const RoomUnlockInfo* roomInfo, std::vector<Cost>& costs,
     for (const engine::Ref<Furniture>& item : furnitureItems) item->Initialize(worldCamera);
 }
 
-void Room::ForceUnlock() {
-    roomUpgrader->Upgrade(false, true);
+void Room::ForceUnlock(bool isImmediate) {
+    roomUpgrader->Upgrade(isImmediate, true);
     const engine::Ref<ProgressSession> session = ProgressSession::Current();
     if (!session) return;
     session->UpgradeRoom(Id(), roomUpgrader, roomUpgrader->Level(), 0, false);

@@ -23,8 +23,9 @@ public:
     /// furniture below.
     virtual void Initialize(const RoomUnlockInfo* roomInfo, std::vector<Cost>& costs,
                             engine::Ref<engine::Camera> worldCamera);
-    /// Unlocks the room at once, as the tutorial does with the first one.
-    void ForceUnlock();
+    /// Unlocks the room at once and records it, as the tutorial does with the first one; `isImmediate` skips its
+    /// presentation.
+    void ForceUnlock(bool isImmediate = false);
 
     int Level() const;
     bool IsUnlocked() const;
