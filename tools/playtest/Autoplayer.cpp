@@ -59,6 +59,9 @@ bool IsShown(const engine::Object& object) {
     return object.IsActive() && object.WorldScale().x > 0.01f && object.Position().y > -1;
 }
 
+/// A pad on its way in or shrunk behind a gate takes nothing yet.
+bool IsFullSize(const engine::Object& object) { return IsShown(object) && object.WorldScale().x > 0.99f; }
+
 /// The game as the autoplayer reads it in one look: what waits for the player, and where.
 struct Look {
     engine::Ref<Hotel> hotel;
@@ -93,7 +96,7 @@ struct Look {
         look.FindRestock();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
-            if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
+            if (!cost || cost->Price.empty() || cost->IsAd() || !IsFullSize(pad->GetObject())) continue;
             if (skip && skip(pad->GetObject())) continue;
             const float price = cost->MaxValue();
             if (price < look.padPrice) {
@@ -153,7 +156,7 @@ public:
             if (!look.hotel) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
-                Answer(game, *popup, videos);
+                if (!Answer(game, *popup, videos)) StepOff(game, look, *popup);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
             } else if (look.pad && Dollars() >= look.padPrice) {
@@ -210,7 +213,8 @@ private:
 
     /// Takes the popup's plain answer, or its video when videos are watched: a design's first card, "No thanks",
     /// the close button, whichever the popup shows first.
-    static void Answer(Playtest& game, PopupBase& popup, bool videos) {
+    /// False when the popup has no button to answer it with.
+    static bool Answer(Playtest& game, PopupBase& popup, bool videos) {
         const std::string path = popup.GetObject().Path();
         std::vector<std::string> answers = {"Ok", "NoThanks", "Close"};
         if (videos) answers.insert(answers.begin(), "Watch");
@@ -218,10 +222,20 @@ private:
             if (!game.FindFirst(path + "/" + answer)) continue;
             (void)game.Tap(path + "/" + answer);
             game.Wait(kIdleSeconds);
-            return;
+            return true;
         }
-        // its buttons are still on their way in
+        return false;
+    }
+
+    /// A popup without buttons, such as a gate's bubble, closes when the player steps off what opened it; one whose
+    /// buttons are still on their way in is given a moment.
+    void StepOff(Playtest& game, const Look& look, PopupBase& popup) {
+        const engine::Ref<PopupBase> shown(popup);
         game.Wait(kIdleSeconds);
+        if (!shown || !shown->GetObject().IsActive() || Answer(game, *shown, false)) return;
+        const engine::Ref<ReceptionZone> zone =
+            look.reception ? look.reception->GetObject().InChildren<ReceptionZone>() : nullptr;
+        if (zone) (void)Walk(game, zone->GetObject());
     }
 
     /// Stands in the dirt spot until it is clean.
