@@ -48,6 +48,10 @@ constexpr float kRestockSeconds = 6;
 constexpr float kIdleSeconds = 1;
 /// How long a dirt spot or pad that could not be reached is left alone.
 constexpr double kUnreachableSeconds = 30;
+/// A short drag down the screen, towards the camera, for a player stuck against a wall.
+constexpr engine::Vec2 kUnstickFrom{270, 300};
+constexpr engine::Vec2 kUnstickTo{270, 150};
+constexpr float kUnstickSeconds = 0.6f;
 /// The money the player holds.
 float Dollars() {
     const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
@@ -183,6 +187,8 @@ private:
     bool Walk(Playtest& game, const engine::Object& target) {
         const std::string path = target.Path();
         if (game.Walk(path)) return true;
+        // Pressed into a corner, the player may not get round it on the way: a push towards the camera frees it.
+        game.Drag(kUnstickFrom, kUnstickTo, kUnstickSeconds);
         unreachable[path] = engine::Time::Now() + kUnreachableSeconds;
         return false;
     }
