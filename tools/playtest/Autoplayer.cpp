@@ -54,6 +54,10 @@ constexpr float kRestockSeconds = 6;
 constexpr float kIdleSeconds = 1;
 /// How long a dirt spot or pad that could not be reached is left alone.
 constexpr double kUnreachableSeconds = 30;
+/// A short drag down the screen, towards the camera, for a player stuck against a wall.
+constexpr engine::Vec2 kUnstickFrom{270, 300};
+constexpr engine::Vec2 kUnstickTo{270, 150};
+constexpr float kUnstickSeconds = 0.6f;
 /// The money the player holds.
 float Dollars() {
     const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
@@ -82,6 +86,8 @@ struct Errand {
     std::function<int()> missing;
     engine::Ref<StorageShelf> shelf;
 };
+/// A pad on its way in or shrunk behind a gate takes nothing yet.
+bool IsFullSize(const engine::Object& object) { return IsShown(object) && object.WorldScale().x > 0.99f; }
 
 /// The game as the autoplayer reads it in one look: what waits for the player, and where.
 struct Look {
@@ -119,7 +125,7 @@ struct Look {
         look.FindFireZone();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
-            if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
+            if (!cost || cost->Price.empty() || cost->IsAd() || !IsFullSize(pad->GetObject())) continue;
             look.anyPad = true;
             if (skip && skip(pad->GetObject())) continue;
             const float price = cost->MaxValue();
@@ -249,7 +255,7 @@ public:
             if (!look.hotel) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
-                Answer(game, *popup, videos);
+                if (!Answer(game, *popup, videos)) StepOff(game, look, *popup);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
             } else if (look.pad && Dollars() >= look.padPrice) {
@@ -276,6 +282,8 @@ private:
     bool Walk(Playtest& game, const engine::Object& target) {
         const std::string path = target.Path();
         if (game.Walk(path)) return true;
+        // Pressed into a corner, the player may not get round it on the way: a push towards the camera frees it.
+        game.Drag(kUnstickFrom, kUnstickTo, kUnstickSeconds);
         unreachable[path] = engine::Time::Now() + kUnreachableSeconds;
         return false;
     }
@@ -306,7 +314,8 @@ private:
 
     /// Takes the popup's plain answer, or its video when videos are watched: a design's first card, "No thanks",
     /// the close button, whichever the popup shows first.
-    static void Answer(Playtest& game, PopupBase& popup, bool videos) {
+    /// False when the popup has no button to answer it with.
+    static bool Answer(Playtest& game, PopupBase& popup, bool videos) {
         const std::string path = popup.GetObject().Path();
         std::vector<std::string> answers = {"Ok", "NoThanks", "Close"};
         if (videos) answers.insert(answers.begin(), "Watch");
@@ -314,10 +323,20 @@ private:
             if (!game.FindFirst(path + "/" + answer)) continue;
             (void)game.Tap(path + "/" + answer);
             game.Wait(kIdleSeconds);
-            return;
+            return true;
         }
-        // its buttons are still on their way in
+        return false;
+    }
+
+    /// A popup without buttons, such as a gate's bubble, closes when the player steps off what opened it; one whose
+    /// buttons are still on their way in is given a moment.
+    void StepOff(Playtest& game, const Look& look, PopupBase& popup) {
+        const engine::Ref<PopupBase> shown(popup);
         game.Wait(kIdleSeconds);
+        if (!shown || !shown->GetObject().IsActive() || Answer(game, *shown, false)) return;
+        const engine::Ref<ReceptionZone> zone =
+            look.reception ? look.reception->GetObject().InChildren<ReceptionZone>() : nullptr;
+        if (zone) (void)Walk(game, zone->GetObject());
     }
 
     /// Stands in the dirt spot until it is clean.
