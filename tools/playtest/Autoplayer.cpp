@@ -50,6 +50,8 @@ constexpr float kServeSeconds = 8;
 constexpr float kPadSeconds = 20;
 constexpr float kCleanSeconds = 6;
 constexpr float kRestockSeconds = 6;
+/// Nearer than this to a pad, the player stands on it.
+constexpr float kStepOffDistance = 3;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 /// How long a dirt spot or pad that could not be reached is left alone.
@@ -118,8 +120,11 @@ struct Look {
         for (const engine::Ref<SimpleQueueRoomController>& venue :
              look.hotel->AllInChildren<SimpleQueueRoomController>()) {
             if (!look.waitingVenue && venue->IsClientWaiting() && !venue->HasAttendant()) look.waitingVenue = venue;
-            const engine::Ref<StackOfMoney> venuePile = venue->GetObject().InChildren<StackOfMoney>();
-            if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
+        }
+        // the venues' piles: the bar's, the cabin rooms', the pool's and every table's
+        for (const engine::Ref<StackOfMoney>& venuePile : look.hotel->AllInChildren<StackOfMoney>()) {
+            if (skip && skip(venuePile->GetObject())) continue;
+            if (venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
         }
         look.FindErrand();
         look.FindFireZone();
@@ -397,17 +402,31 @@ private:
         }
     }
 
-    /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.
+    /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full. A pad
+    /// that takes nothing while the money lasts is left alone for a while, as one that could not be reached.
     bool Buy(Playtest& game, const Look& look) {
         const engine::Ref<UnlockZone> pad = look.pad;
+        const std::string path = pad->GetObject().Path();
         bool unlocked = false;
+        StepOff(game, look, pad->GetObject());
         pad->OnUnlock.Add(&listener, [&](const std::string&) { unlocked = true; });
         if (Walk(game, pad->GetObject())) {
             (void)game.RunUntil([&] { return unlocked || !pad || Dollars() < 1; }, kPadSeconds);
             game.RunFrames(2);
+            if (!unlocked && Dollars() >= look.padPrice) unreachable[path] = engine::Time::Now() + kUnreachableSeconds;
         }
         if (pad) pad->OnUnlock.RemoveAll(&listener);
         return unlocked;
+    }
+
+    /// A pad takes the player only as they step onto it: one who still stands there after the last level walks to
+    /// the desks first.
+    void StepOff(Playtest& game, const Look& look, const engine::Object& pad) {
+        const engine::Ref<engine::Object> player = look.hotel->PlayerObject();
+        const engine::Ref<ReceptionZone> desks =
+            look.reception ? look.reception->GetObject().InChildren<ReceptionZone>() : nullptr;
+        if (!player || !desks || glm::distance(player->Position(), pad.Position()) > kStepOffDistance) return;
+        (void)Walk(game, desks->GetObject());
     }
 
     /// Owns the autoplayer's handlers on the game's events.
