@@ -68,6 +68,12 @@ TEST_F(Lodge, TheFirstGuestIsServedAndSleepsInTheFreeRoom) {
         if (room->Id() == "Zone_1.Room_01") first = room.Get();
     }
     ASSERT_TRUE(first) << "the free room is not on show";
+    // the venues' places and staff wait for their venue
+    for (const char* pad : {"FireZone.Seat_4/Pad", "FireZone.Seat_7/Pad", "Lumberjack/Pad", "Restaurant.Waiter/Pad"}) {
+        const engine::Object* found = game.FindFirst(pad);
+        EXPECT_FALSE(found && found->WorldScale().x > 0.5f) << pad << " is on sale before its venue";
+    }
+    EXPECT_TRUE(game.FindFirst("FireZone/Pad")) << "the fire zone is not on sale";
 
     ASSERT_TRUE(game.Walk("Lobby.Reception/Serve"));
     ASSERT_TRUE(game.RunUntil([&] { return first->CurrentState() == ApartmentState::Busy; }, 60))
