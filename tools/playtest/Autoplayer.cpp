@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "characters/input/Input2DListener.h"
 #include "characters/items/CharacterCarryHandler.h"
 #include "characters/items/CharacterItemsHolder.h"
 #include "characters/items/ItemsHoldersInteractionHandler.h"
@@ -150,7 +151,7 @@ public:
         const double end = engine::Time::Now() + seconds;
         while (engine::Time::Now() < end && !game.HasEnded()) {
             const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
-            if (!look.hotel) {
+            if (!look.hotel || TouchesHeld()) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
                 Answer(game, *popup, videos);
@@ -176,6 +177,14 @@ public:
     }
 
 private:
+    /// A camera tour of the tutorial or of a new unlock holds the touches for a moment: a walk now would go nowhere.
+    static bool TouchesHeld() {
+        const engine::Ref<UIController> ui = UIController::Instance();
+        engine::Object* layer = ui ? ui->InputManager() : nullptr;
+        const engine::Ref<Input2DListener> joystick = layer ? layer->Get<Input2DListener>() : nullptr;
+        return joystick && joystick->AreTouchesBlocked();
+    }
+
     /// Walks to the target; one that cannot be reached is left alone for a while.
     bool Walk(Playtest& game, const engine::Object& target) {
         const std::string path = target.Path();
