@@ -1,6 +1,8 @@
 #include "sdk/LumKit.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Static.h"
+#include "engine/base/Time.h"
 #include "sdk/AdCard.h"
 #include "sdk/LQManager.h"
 #include "sdk/Publisher.h"
@@ -14,6 +16,21 @@ void Track(std::string_view call, const std::vector<sdk::CallLog::Arg>& args) {
 }
 
 std::string Text(std::string_view text) { return std::string(text); }
+
+/// A game may ask for the same interstitial on every frame while a condition holds (the idle rule does, until the
+/// next touch). Such a run is one request that still stands, and is recorded once, so that an idle hour does not fill
+/// the record of calls.
+bool IsStandingRequest(std::string_view place) {
+    struct Last {
+        std::string place;
+        std::int64_t frame = -2;
+    };
+    static engine::Static<Last> last;
+    const std::int64_t frame = engine::Time::FrameCount();
+    const bool standing = last->place == place && frame - last->frame == 1;
+    *last = {std::string(place), frame};
+    return standing;
+}
 
 }  // namespace
 
@@ -77,7 +94,7 @@ void LumKit::trackRewardedOffer(std::string_view place, std::string_view extra) 
 bool LumKit::isInterstitialAvailable(std::string_view /*place*/) { return true; }
 
 bool LumKit::showInterstitial(std::string_view place, const std::function<void()>& onCloseCallback) {
-    Track("showInterstitial", {Text(place)});
+    if (!IsStandingRequest(place)) Track("showInterstitial", {Text(place)});
     if (onCloseCallback) onCloseCallback();
     return true;
 }

@@ -32,7 +32,8 @@ public:
     static void trackRewardedOffer(std::string_view place, std::string_view extra);
 
     static bool isInterstitialAvailable(std::string_view place);
-    /// Calls `onCloseCallback` at once.
+    /// Calls `onCloseCallback` at once. The same request again on the next frame is one that still stands, and is
+    /// not recorded again.
     static bool showInterstitial(std::string_view place, const std::function<void()>& onCloseCallback = {});
     static bool isRewardedAvailable(const std::string& place);
     /// The callback hears whether the video was watched to its end.

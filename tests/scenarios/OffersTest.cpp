@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "characters/money/Money.h"
 #include "core/boot/HotelsController.h"
@@ -26,30 +25,11 @@ bool InHotel(const std::string& hotel) {
     return session && !controller->IsLoading() && session->GetObject().SceneName() == hotel;
 }
 
-std::string Shipped(const std::string& scene) {
-    const std::filesystem::path shipped = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets";
-    std::ifstream file(shipped / "scenes" / (scene + ".yaml"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// The shipped hotel with its offers placed as a hotel places them: named as the root's offers and standing among
-/// its children.
-std::string WithOffers(const std::string& scene, std::string_view hotelFields, std::string_view offers) {
-    std::string text = Shipped(scene);
-    const std::size_t fields = text.find(hotelFields);
-    text.insert(fields + hotelFields.size(), ", offersController: Offers");
-    return text + fmt::format("      Offers: {{use: offers/{}}}\n", offers);
-}
-
-/// The first two hotels with their offers (the second's laid over it), played by touch from a new save; videos end well
-/// after a second.
+/// The first two hotels as they ship, with their offers, played by touch from a new save; videos end well after a
+/// second.
 class OffersTest : public testing::Test {
 protected:
     explicit OffersTest(std::string_view serverConfig = R"({"jg": "120"})", std::string_view channel = "desktop") {
-        // the garden hotel ships with its offers
-        scenes.Write("scenes/Hotel_2.yaml", WithOffers("Hotel_2", "navMesh: .", "Hotel_2Offers"));
         scenes.Write("publisher.json", fmt::format(R"({{"channel": "{}", "supportsExit": {}, "serverConfig": {},
             "video": {{"result": "success", "seconds": 1}}}})",
                                                    channel, channel == "oppo", serverConfig));

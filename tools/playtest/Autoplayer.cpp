@@ -11,9 +11,11 @@
 #include "characters/input/Input2DListener.h"
 #include "characters/items/CharacterCarryHandler.h"
 #include "characters/items/CharacterItemsHolder.h"
+#include "characters/items/ItemToCarry.h"
 #include "characters/items/ItemsHoldersInteractionHandler.h"
 #include "characters/items/TargetAmountHolder.h"
 #include "characters/money/StackOfMoney.h"
+#include "characters/staff/Waiter.h"
 #include "core/data/GameData.h"
 #include "core/money/Cost.h"
 #include "core/services/ServiceLocator.h"
@@ -27,8 +29,12 @@
 #include "hotel/parts/IRooms.h"
 #include "hotel/reception/Reception.h"
 #include "hotel/reception/ReceptionZone.h"
+#include "hotel/restaurant/Restaurant.h"
+#include "hotel/resting/PoolShelf.h"
+#include "hotel/resting/RestingRoomController.h"
 #include "hotel/rooms/CleaningZone.h"
 #include "hotel/storage/StorageShelf.h"
+#include "hotel/storage/TrashBin.h"
 #include "hotel/supply/Supplier.h"
 #include "hotel/venues/SimpleQueueRoomController.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
@@ -60,6 +66,24 @@ bool IsShown(const engine::Object& object) {
     return object.IsActive() && object.WorldScale().x > 0.01f && object.Position().y > -1;
 }
 
+/// How many items of the kind the holder has.
+int CountOf(const ItemsHolderBase& holder, TransferableItemType type) {
+    return static_cast<int>(std::ranges::count_if(
+        holder.CurrentItems(), [&](const engine::Ref<ItemToCarry>& item) { return item && item->ItemType == type; }));
+}
+
+/// A place that waits for items the player can fetch from a shelf: a cabin out of stock, a rest venue's shelf with
+/// room for more, or a table whose guest waits for its plates.
+struct Errand {
+    engine::Ref<ItemsHolderBase> target;
+    TransferableItemType type = TransferableItemType::None;
+    /// How many to bring, at most what the player carries.
+    int amount = 1;
+    /// How many the place still wants.
+    std::function<int()> missing;
+    engine::Ref<StorageShelf> shelf;
+};
+
 /// The game as the autoplayer reads it in one look: what waits for the player, and where.
 struct Look {
     engine::Ref<Hotel> hotel;
@@ -70,12 +94,13 @@ struct Look {
     engine::Ref<CleaningZone> dirt;
     /// A venue whose client waits with no attendant to serve it.
     engine::Ref<SimpleQueueRoomController> waitingVenue;
-    /// A cabin out of stock that no supplier looks after, and the shelf of what it needs.
-    engine::Ref<BaseCabin> emptyCabin;
-    engine::Ref<StorageShelf> shelf;
+    /// The errand of fetching and carrying that waits longest for the player, if any.
+    std::optional<Errand> errand;
     /// The cheapest pad on show with a dollar price, and that price.
     engine::Ref<UnlockZone> pad;
     float padPrice = std::numeric_limits<float>::infinity();
+    /// Some pad with a dollar price is on show, reachable or not.
+    bool anyPad = false;
 
     /// `skip` leaves out what the player could not reach a moment ago.
     static Look Take(const std::function<bool(const engine::Object&)>& skip = {}) {
@@ -91,10 +116,12 @@ struct Look {
             const engine::Ref<StackOfMoney> venuePile = venue->GetObject().InChildren<StackOfMoney>();
             if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
         }
-        look.FindRestock();
+        look.FindErrand();
+        look.FindFireZone();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
             if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
+            look.anyPad = true;
             if (skip && skip(pad->GetObject())) continue;
             const float price = cost->MaxValue();
             if (price < look.padPrice) {
@@ -122,18 +149,75 @@ struct Look {
         return nearest;
     }
 
+    /// Guests at table come first, then the cabins and the rest venues' shelves; the waiter and the suppliers take
+    /// over their own errands once they are hired.
+    void FindErrand() {
+        if (!hotel->InChildren<Waiter>()) FindTable();
+        if (!errand && !hotel->InChildren<Supplier>()) FindRestock();
+    }
+
+    void FindTable() {
+        for (const engine::Ref<Restaurant>& restaurant : hotel->AllInChildren<Restaurant>()) {
+            for (const engine::Ref<RestaurantTable>& table : restaurant->Tables()) {
+                if (!table || table->CurrentState() != RestaurantTable::TableState::ClientWaiting) continue;
+                const engine::Ref<TargetAmountHolder> plates = table->PlatesHolder();
+                if (!plates || !plates->InteractionHandler()) continue;
+                for (const auto& [type, left] : plates->GetItemsLeft()) {
+                    if (left <= 0) continue;
+                    const TransferableItemType kind = type;
+                    if (Offer(plates, kind, left, [plates, kind] {
+                            if (!plates) return 0;
+                            const auto amounts = plates->GetItemsLeft();
+                            const int* found = amounts.Find(kind);
+                            return found ? std::max(0, *found) : 0;
+                        })) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
     void FindRestock() {
-        if (hotel->InChildren<Supplier>()) return;
         for (const engine::Ref<BaseCabin>& cabin : hotel->AllInChildren<BaseCabin>()) {
             if (cabin->CurrentState() != BaseCabin::State::OutOfResource || !cabin->ResourceHolder()) continue;
-            const TransferableItemType type = cabin->ResourceHolder()->ItemType();
-            for (const engine::Ref<StorageShelf>& source : hotel->AllInChildren<StorageShelf>()) {
-                if (source->ItemType() != type || !source->InteractionHandler()) continue;
-                emptyCabin = cabin;
-                shelf = source;
+            const engine::Ref<BaseCabin> waiting = cabin;
+            if (Offer(cabin->ResourceHolder(), cabin->ResourceHolder()->ItemType(), 1, [waiting] {
+                    return waiting && waiting->CurrentState() == BaseCabin::State::OutOfResource ? 1 : 0;
+                })) {
                 return;
             }
         }
+        for (const engine::Ref<PoolShelf>& rack : hotel->AllInChildren<PoolShelf>()) {
+            if (!rack->InteractionHandler() || !IsShown(rack->GetObject())) continue;
+            const engine::Ref<PoolShelf> shelf = rack;
+            const auto missing = [shelf] {
+                if (!shelf) return 0;
+                int wanted = 0;
+                for (const auto& [type, count] : shelf->GetItemsToFill()) wanted += std::max(0, count);
+                return wanted;
+            };
+            if (missing() > 0 && Offer(rack, rack->ItemType(), missing(), missing)) return;
+        }
+    }
+
+    /// Takes the errand when a shelf on show makes what it needs.
+    bool Offer(const engine::Ref<ItemsHolderBase>& target, TransferableItemType type, int amount,
+               std::function<int()> missing) {
+        for (const engine::Ref<StorageShelf>& source : hotel->AllInChildren<StorageShelf>()) {
+            if (source->ItemType() != type || !source->InteractionHandler()) continue;
+            errand = Errand{target, type, amount, std::move(missing), source};
+            return true;
+        }
+        return false;
+    }
+
+    /// The fire zone's pile joins the piles worth a walk once it is bought.
+    void FindFireZone() {
+        const auto* fireZone = dynamic_cast<const RestingRoomController*>(hotel->Firezone());
+        if (!fireZone || !fireZone->Upgrader() || !fireZone->Upgrader()->IsUnlocked()) return;
+        const engine::Ref<StackOfMoney> firePile = fireZone->GetObject().InChildren<StackOfMoney>();
+        if (firePile && firePile->AllMoneyValue() > PileValue()) pile = firePile;
     }
 
     bool GuestWaits() const {
@@ -142,6 +226,14 @@ struct Look {
         return rooms && rooms->GetFreeApartment();
     }
     float PileValue() const { return pile ? pile->AllMoneyValue() : 0; }
+    /// The hotel stands at its top level and nothing on show is left to buy.
+    bool Finished() const {
+        const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
+        if (!hotel || !hotel->WasInitialized() || anyPad || !session || !session->IsInitialized()) return false;
+        const GameData& data = session->Data();
+        return data.currentRemoteData &&
+               data.HotelLevel() >= static_cast<int>(data.currentRemoteData->hotelStarsInfo.size());
+    }
 };
 
 class GameAutoplayer : public Autoplayer {
@@ -151,6 +243,10 @@ public:
         const double end = engine::Time::Now() + seconds;
         while (engine::Time::Now() < end && !game.HasEnded()) {
             const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
+            if (look.Finished()) {
+                result.finished = true;
+                break;
+            }
             if (!look.hotel || TouchesHeld()) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
@@ -164,8 +260,8 @@ public:
                 Clean(game, look.dirt);
             } else if (look.waitingVenue) {
                 ServeVenue(game, *look.waitingVenue, result);
-            } else if (look.emptyCabin) {
-                Restock(game, look);
+            } else if (look.errand) {
+                Fetch(game, look);
             } else if (look.PileValue() >= kPileWorthWalking ||
                        (look.pad && Dollars() + look.PileValue() >= look.padPrice && look.PileValue() > 0)) {
                 Walk(game, look.pile->GetObject());
@@ -254,20 +350,41 @@ private:
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
     }
 
-    /// Fetches an item from the shelf and brings it to the cabin that ran out.
-    void Restock(Playtest& game, const Look& look) {
+    /// Fetches what the errand's place needs from its shelf and brings it there. What the player still holds of
+    /// another kind goes into a bin first, or the shelf's items would not fit.
+    void Fetch(Playtest& game, const Look& look) {
+        const Errand& errand = *look.errand;
         const engine::Ref<CharacterCarryHandler> carry =
             look.hotel->PlayerObject() ? look.hotel->PlayerObject()->InChildren<CharacterCarryHandler>() : nullptr;
         const engine::Ref<CharacterItemsHolder> stack = carry ? carry->Holder() : nullptr;
-        if (!stack || !Walk(game, look.shelf->InteractionHandler()->GetObject())) {
+        if (!stack) {
             game.Wait(kIdleSeconds);
             return;
         }
-        (void)game.RunUntil([&] { return stack && stack->CurrentBoxesCount() > 0; }, kRestockSeconds);
-        const engine::Ref<BaseCabin> cabin = look.emptyCabin;
-        if (!cabin || !Walk(game, cabin->ResourceHolder()->InteractionHandler()->GetObject())) return;
-        (void)game.RunUntil([&] { return !cabin || cabin->CurrentState() != BaseCabin::State::OutOfResource; },
-                            kRestockSeconds);
+        if (stack->CurrentBoxesCount() > CountOf(*stack, errand.type)) ThrowAway(game, *look.hotel, stack);
+        const int wanted = std::min(errand.amount, stack->MaxItemsCount());
+        if (CountOf(*stack, errand.type) < wanted) {
+            if (!Walk(game, errand.shelf->InteractionHandler()->GetObject())) {
+                game.Wait(kIdleSeconds);
+                return;
+            }
+            (void)game.RunUntil([&] { return !stack || CountOf(*stack, errand.type) >= wanted; }, kRestockSeconds);
+        }
+        const engine::Ref<ItemsHolderBase> target = errand.target;
+        if (!target || !target->InteractionHandler() || !Walk(game, target->InteractionHandler()->GetObject())) return;
+        (void)game.RunUntil(
+            [&] { return !target || !stack || errand.missing() <= 0 || CountOf(*stack, errand.type) == 0; },
+            kRestockSeconds);
+    }
+
+    /// Empties the player's hands into the first bin on show that has a place to throw from.
+    void ThrowAway(Playtest& game, const Hotel& hotel, const engine::Ref<CharacterItemsHolder>& stack) {
+        for (const engine::Ref<TrashBin>& bin : hotel.AllInChildren<TrashBin>()) {
+            if (!bin->InteractionHandler() || !IsShown(bin->GetObject())) continue;
+            if (!Walk(game, bin->InteractionHandler()->GetObject())) continue;
+            (void)game.RunUntil([&] { return !stack || stack->CurrentBoxesCount() == 0; }, kRestockSeconds);
+            return;
+        }
     }
 
     /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.

@@ -1,6 +1,9 @@
 #include "app/types/Types.h"
+#include "core/debug/CheatPanel.h"
 #include "engine/assets/TypeRegistry.h"
 #include "platform/SDKManager.h"
+#include "platform/ads/InactivityTracker.h"
+#include "platform/ads/RateUsTrigger.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/ui/JVDebugDialog.h"
 #include "platform/ui/NativeAutoAdapt.h"
@@ -18,6 +21,7 @@
 void AddPlatformTypes(engine::TypeRegistry& types) {
     types.Add<QV::SDKManager>();
     types.Add<Analytics>();
+    types.Add<InactivityTracker, RateUsTrigger>();
     types.Add<QV::UI::QvUIModules>();
     types.Add<QV::UI::QvTips>();
     types.Add<QV::UI::QvExit>();
@@ -30,4 +34,6 @@ void AddPlatformTypes(engine::TypeRegistry& types) {
     types.Add<VideoLogoConfig>();
     types.Add<JVDebugDialog>();
     types.Add<OppoBearingPopup>();
+    // the testers' panel lives in the platform's interface
+    types.Add<CheatPanel>();
 }

@@ -17,6 +17,7 @@
 #include "core/ui/UIController.h"
 #include "offers/OffersService.h"
 #include "platform/SDKManager.h"
+#include "platform/ads/Ads.h"
 #include "platform/analytics/Analytics.h"
 #include "progression/GameSessionProgress.h"
 
@@ -172,8 +173,8 @@ engine::Task<> HotelsController::ShowHotel(std::string hotel) {
     SetState(LoadState::Init);
     activeSession = adopted ? adopted : engine::Scenes::Find<GameSession>();
     if (!activeSession) throw std::runtime_error("The hotel scene " + hotel + " has no game session");
-    // The ad rules are bound to the session here, once they exist.
     if (analytics) analytics->Initialize(*GameSessionProgress::For(activeSession));
+    Ads::Initialize(*activeSession);
     soundService->SetGameSession(engine::Ref<IGameSession>(activeSession.Get()));
     co_await activeSession->Initialize(gameData.get());
     SetState(LoadState::None);
@@ -186,6 +187,7 @@ void HotelsController::DeinitializeCurrentHotel() {
                                 true);
     activeSession->Deinitialize();
     if (analytics) analytics->Deinitialize();
+    Ads::Deinitialize();
     soundService->SetGameSession({});
     // popups act on the hotel they were opened in
     if (const auto ui = UIController::Instance()) ui->Popups().Clear();

@@ -60,9 +60,9 @@ public:
     /// 0 for a hotel without an entry.
     int GetHotelLevel(HotelId id) const;
 
-    // Unlock records of the current hotel; none of these marks the data dirty.
+    // Unlock records of the current hotel.
     /// The record that payments reduce: the saved one, or a copy of the balance entry, or for an id with "_ad" three
-    /// levels of one watched video each. A new record joins the saved record.
+    /// levels of one watched video each. A new record joins the saved record and marks the data dirty.
     CostData& GetRoomUnlockData(const std::string& id);
     CostData& GetStendCost(const std::string& id);
     bool IsUnlockedItem(std::string_view id) const;

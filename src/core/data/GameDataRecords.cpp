@@ -34,6 +34,7 @@ const Row& RowOfLevel(const std::vector<Row>& rows, int level) {
 
 CostData& GameData::GetRoomUnlockData(const std::string& id) {
     if (CostData* saved = FindCost(Current().unlockedData, id)) return *saved;
+    Dirty();
     const CostData* entry = currentRemoteData ? FindCost(currentRemoteData->roomUnlockData, id) : nullptr;
     if (entry) return Current().unlockedData.emplace_back(*entry);
     CostData& record = Current().unlockedData.emplace_back(id, std::vector<Cost>{});
@@ -47,6 +48,7 @@ CostData& GameData::GetRoomUnlockData(const std::string& id) {
 
 CostData& GameData::GetStendCost(const std::string& id) {
     if (CostData* saved = FindCost(Current().unlockedData, id)) return *saved;
+    Dirty();
     const CostData* entry = currentRemoteData ? FindCost(currentRemoteData->CostStends, id) : nullptr;
     if (entry) return Current().unlockedData.emplace_back(*entry);
     Debug::LogError("The balance has no prices for the stand \"" + id + "\"");

@@ -5,6 +5,7 @@
 #include "characters/input/Input2DListener.h"
 #include "characters/player/PlayerSettingsUpdatedEvent.h"
 #include "core/data/GameData.h"
+#include "core/debug/CheatPanel.h"
 #include "core/debug/Debug.h"
 #include "core/effects/VfxService.h"
 #include "core/money/Cost.h"
@@ -59,6 +60,7 @@ engine::Task<> GameSession::Initialize(GameData* data) {
     VfxService::BindSession(engine::Ref<IGameSession>(this));
     IMoneySession::SetCurrent(engine::Ref<IMoneySession>(this));
     CompletePendingHotelLevel();
+    if (QV::SDKManager::PcgMode() == QV::PackageMode::cheat) CheatPanel::SetSession(engine::Ref<GameSession>(this));
     // The player's skin and the chosen ride follow the settings through the bus.
     data->OnPlayerSettingsUpdated.Add(
         this, [this](TransportType ride, PlayerSkinType skin) { events.Emit(PlayerSettingsUpdatedEvent(ride, skin)); });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <string>
 
 namespace engine::Log {
 
@@ -21,7 +22,9 @@ void Write(Level level, std::string_view text) {
         sink(level, text);
         return;
     }
-    fmt::print(stderr, "{}{}\n", level == Level::Error ? "Error: " : "", text);
+    // A log that cannot be written, as on a full disk, loses the line and nothing else.
+    const std::string line = fmt::format("{}{}\n", level == Level::Error ? "Error: " : "", text);
+    std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }
 

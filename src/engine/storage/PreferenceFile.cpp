@@ -110,7 +110,10 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 PreferenceFile::PreferenceFile(std::filesystem::path folderPath)
     : folder(std::move(folderPath)), path(folder / kFileName) {
     try {
-        if (auto problem = Open()) Log::Error(fmt::format("The preferences cannot be read or kept: {}", *problem));
+        if (auto problem = Open()) {
+            Log::Error(fmt::format("The preferences cannot be read or kept: {}", *problem));
+            unreadAtStart = true;
+        }
     } catch (const FolderInUse& error) {
         throw std::runtime_error(error.what());
     }
@@ -127,6 +130,14 @@ std::optional<std::string> PreferenceFile::Write(const Preferences::Values& valu
         if (auto problem = Open()) return problem;
     } catch (const FolderInUse& error) {
         return error.what();
+    }
+    if (unreadAtStart) {
+        // What this run holds began without the saved game: written over it, it would replace the player's progress.
+        if (!loaded.empty()) {
+            return fmt::format("{} could not be read at the start; what it holds is kept for the next start",
+                               path.string());
+        }
+        unreadAtStart = false;
     }
     try {
         Execute(database, "BEGIN IMMEDIATE");

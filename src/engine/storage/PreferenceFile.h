@@ -28,7 +28,8 @@ public:
     bool WasDamaged() const { return wasDamaged; }
 
     /// Writes the `changed` keys as they stand in `values`, deleting those it lacks, in one transaction. Returns why it
-    /// failed, or nothing; after a failure the file is as it was.
+    /// failed, or nothing; after a failure the file is as it was. A file that could not be read at the start and holds
+    /// preferences when it can be opened later is never written: it waits for the next start.
     std::optional<std::string> Write(const Preferences::Values& values,
                                      const std::set<std::string, std::less<>>& changed);
 
@@ -48,6 +49,8 @@ private:
     int lockHandle = -1;
     Preferences::Values loaded;
     bool wasDamaged = false;
+    /// The file could not be opened at the start, so the game began without what it holds.
+    bool unreadAtStart = false;
 };
 
 }  // namespace engine

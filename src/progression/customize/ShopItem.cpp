@@ -6,7 +6,6 @@
 #include "core/ui/ButtonWithText.h"
 #include "core/ui/ExampleButton.h"
 #include "core/ui/SimpleButton.h"
-#include "sdk/LumKit.h"
 
 void ShopItem::OnCreate() { state.OnChangeState.Add(this, &ShopItem::State_OnChangeState); }
 
@@ -72,11 +71,9 @@ void ShopItem::Buy_OnClick(SimpleButton& /*button*/) {
     session->UseCustomize(targetType, data);
 }
 
-void ShopItem::Unlock_OnClick(SimpleButton& /*button*/) {
-    LumKit::showRewarded(std::string(kUnlockPlacement), [self = engine::Ref<ShopItem>(this)](bool watched) {
-        if (self) self->VideoClosed(watched);
-    });
-}
+void ShopItem::Unlock_OnClick(SimpleButton& /*button*/) { UnlockByVideo(); }
+
+engine::Task<> ShopItem::UnlockByVideo() { VideoClosed(co_await Ads::ShowRewardsAd(std::string(kUnlockPlacement))); }
 
 void ShopItem::VideoClosed(bool watched) {
     if (!watched || !session) return;

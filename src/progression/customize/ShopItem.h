@@ -6,6 +6,7 @@
 #include "core/save/SavedEnums.h"
 #include "core/session/ShopItemData.h"
 #include "engine/Engine.h"
+#include "platform/ads/Ads.h"
 
 class ButtonWithText;
 class ExampleButton;
@@ -18,7 +19,7 @@ class ShopItem : public engine::Behaviour {
 public:
     NESTED_ENUM(ItemState, None = 0, Lock = 1, Unlock = 2, Use = 3);
 
-    static constexpr std::string_view kUnlockPlacement = "ad_rewarded_upgrade";
+    static constexpr std::string_view kUnlockPlacement = Ads::REWARD_UPGRAGE_ID;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -39,6 +40,7 @@ private:
     void Unlock_OnClick(SimpleButton& button);
     void Use_OnClick(SimpleButton& button);
     void Example_OnClick(ExampleButton& button);
+    engine::Task<> UnlockByVideo();
     void VideoClosed(bool watched);
 
     engine::Ref<ExampleButton> example;

@@ -95,9 +95,10 @@ std::optional<float> DailyMissionController::Claim(DailyMissionType type) {
 
 void DailyMissionController::DebugData() const {
     if (!HasMissions()) return;
+    const auto flag = [](bool value) { return value ? "True" : "False"; };
     for (const DailyMissionData& mission : _datas->baseDailyMissionDatas) {
-        Debug::Log(
-            fmt::format("{}_{}_{}", engine::EnumName(mission.missionType), mission.IsFinished(), mission.IsComplete()));
+        Debug::Log(fmt::format("{}_{}_{}", engine::EnumName(mission.missionType), flag(mission.IsFinished()),
+                               flag(mission.IsComplete())));
     }
 }
 

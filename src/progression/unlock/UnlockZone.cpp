@@ -9,12 +9,16 @@
 #include "core/events/CoreEvents.h"
 #include "core/events/GameEventSystem.h"
 #include "core/services/ServiceLocator.h"
+#include "core/ui/PopupManager.h"
+#include "core/ui/UIController.h"
 #include "platform/SDKManager.h"
+#include "platform/ui/OppoBearingPopup.h"
 #include "progression/unlock/UnlockEvents.h"
 
 namespace {
 /// The store channel that shows no interstitial after a pad.
 const std::string kQuietChannel = "oppo";
+constexpr int kPadsPerBearingPopup = 2;
 const std::string kPadInterstitial = "activity_win";
 const std::string kAdPlacement = "level_up_qrtv";
 }  // namespace
@@ -176,7 +180,28 @@ void UnlockZone::OnComplete() {
     if (!cost->IsZero()) return;
     ++session->UnlockOrUpgradeCounts();
     OnUnlock(TargetId());
-    if (!QV::SDKManager::IsChannels({kQuietChannel})) QV::SDKManager::ShowInterstitial(kPadInterstitial);
+    if (!QV::SDKManager::IsChannels({kQuietChannel})) {
+        QV::SDKManager::ShowInterstitial(kPadInterstitial);
+        return;
+    }
+    // The carrier's channel shows the bearing popup on every second pad instead; a room's level pad only counts.
+    if (session->UnlockOrUpgradeCounts() < kPadsPerBearingPopup || upgradeInfo.type == FloorZoneType::RoomUpgrade)
+        return;
+    session->UnlockOrUpgradeCounts() = 0;
+    ShowBearingPopup();
+}
+
+void UnlockZone::ShowBearingPopup() {
+    const auto ui = UIController::Instance();
+    if (!ui) return;
+    ui->Popups().Show(PopupType::OppoBearingPopup, [icon = upgradeInfo.icon](PopupBase& popup) {
+        OppoBearingPopup::OppoBearingPopupData data;
+        data.icon = icon;
+        data.closeAction = [] {
+            if (const auto root = UIController::Instance()) root->Popups().ClosePopup(PopupType::OppoBearingPopup);
+        };
+        popup.Initialize(data);
+    });
 }
 
 void UnlockZone::PlayNextHaptic() {

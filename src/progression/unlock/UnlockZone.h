@@ -55,6 +55,8 @@ private:
     void Pay(float seconds);
     /// Ends paying and reports the unlock.
     void Finish();
+    /// The carrier channel's popup with this pad's icon.
+    void ShowBearingPopup();
     void Emit(const IEvent& record);
     /// An ad pad lies out of reach under the floor while no video is ready.
     void Ad_OnStateChanged(bool ready);

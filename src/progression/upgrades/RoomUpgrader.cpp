@@ -15,6 +15,7 @@
 #include "hotel/rooms/Apartment.h"
 #include "hotel/zones/LockedZone.h"
 #include "platform/SDKManager.h"
+#include "platform/ads/RateUsTrigger.h"
 #include "progression/missions/DailyMissionController.h"
 #include "progression/unlock/UnlockZone.h"
 #include "progression/upgrades/HotelLevelReachedCondition.h"
@@ -166,11 +167,12 @@ void RoomUpgrader::UpgradeActions(bool isImmediate, bool force) {
     ShowOption(currentLevel, savedUpgradeVariant, isImmediate || !shouldUseScaleAnimation);
     // A replayed level is stored already; the tutorial's unlock records its own.
     if (force || !session) return;
-    // No rating prompt exists here, so every level tells the bus and may be followed by an interstitial.
-    constexpr bool kRatingPrompt = false;
+    // The level that opens the rating prompt is followed by no interstitial.
+    const engine::Ref<RateUsTrigger> rating = Get<RateUsTrigger>();
+    const bool ratingPrompt = rating && rating->Level() == currentLevel;
     session->UpgradeRoom(data.target ? data.target->Id() : std::string(), this, currentLevel, savedUpgradeVariant,
-                         !kRatingPrompt);
-    Emit(ItemUpgradeEvent(this, kRatingPrompt, currentLevel));
+                         !ratingPrompt);
+    Emit(ItemUpgradeEvent(this, ratingPrompt, currentLevel));
 }
 
 void RoomUpgrader::ForceFullUpgrade() {

@@ -195,6 +195,28 @@ TEST(Preferences, AFolderThatCannotBeWrittenIsTriedAgainAtEachFlush) {
     EXPECT_EQ(Service<Preferences>().GetInt("Stars"), 3);
 }
 
+// A start that could not read the store began without the saved game: once the file can be read again, it must
+// still hold the player's progress for the next start, not what this run made of a new game.
+TEST(Preferences, AStoreThatCouldNotBeReadAtTheStartIsKeptForTheNextStart) {
+    TempFolder data;
+    engine::ApplicationSettings settings;
+    settings.dataFolder = data.Path();
+    std::filesystem::create_directories(data.Path() /
+                                        "prefs.lock");  // the store cannot be opened, as on a failing disk
+    {
+        engine::Application app(settings);
+        ExpectError("cannot be read or kept");
+        Preferences& prefs = Service<Preferences>();
+        std::filesystem::remove(data.Path() / "prefs.lock");
+        RawFile(data.Path()).Execute("CREATE TABLE prefs(key, value); INSERT INTO prefs VALUES('Wallet', 10.0)");
+        prefs.SetFloat("Wallet", 4);
+        ExpectError("could not be read at the start");
+        EXPECT_FALSE(prefs.Flush());
+    }
+    engine::Application app(settings);
+    EXPECT_EQ(Service<Preferences>().GetFloat("Wallet"), 10);
+}
+
 TEST(Preferences, WithoutADataFolderWritesNothing) {
     engine::Application app(engine::ApplicationSettings{});
     Service<Preferences>().SetInt("Stars", 3);

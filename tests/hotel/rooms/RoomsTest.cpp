@@ -1,6 +1,9 @@
 #include "RoomsFixture.h"
 #include "core/effects/VfxService.h"
 #include "hotel/rooms/BathroomCleaningZone.h"
+#include "progression/upgrades/UpgradeEvents.h"
+#include "sdk/AdCard.h"
+#include "sdk/Publisher.h"
 
 namespace {
 
@@ -294,6 +297,32 @@ TEST_F(RoomUpgraderTest, TheSecondRoomIsBoughtOnItsPadForHalfItsPriceAndIsRented
     EXPECT_EQ(Room(kRoom2).Level(), 1);
     EXPECT_EQ(Registry().Apartments().size(), 2u);
     EXPECT_EQ(PreferenceStore::GetInt(std::string(RoomUpgrader::kTotalUnlockRoomsKey)), 1);
+}
+
+TEST_F(RoomUpgraderTest, TheLevelThatAsksForARatingOpensThePromptWithNoInterstitialAndItsReplayAsksNothing) {
+    std::vector<bool> manual;
+    engine::Tracked listener;
+    session.events.Listener.Add(&listener, [&](const IEvent& record) {
+        if (const auto* upgrade = record.As<ItemUpgradeEvent>()) manual.push_back(upgrade->manual);
+    });
+    std::string scene = kScene;
+    const std::string zone = "  Zone_1: {use: places/garden/Zone_1}";
+    scene.replace(scene.find(zone), zone.size(),
+                  "  Zone_1: {use: places/garden/Zone_1, children: {Zone_1.Room_02: {RateUsTrigger: {level: 1}}}}");
+    hotel = &Build(scene);
+    const auto prompts = [] {
+        return std::ranges::count(sdk::Publisher::Get().Cards().Cards(), sdk::AdCard::Kind::RatePrompt,
+                                  &sdk::AdCard::kind);
+    };
+    BuySecondRoom();
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_THAT(manual, testing::Contains(true)) << "the rating prompt is followed by no upgrade interstitial";
+
+    Load();
+    TakeDown();
+    hotel = &Build(scene);
+    EXPECT_EQ(Room(kRoom2).Level(), 1);
+    EXPECT_EQ(prompts(), 1) << "a replayed level asks again for nothing";
 }
 
 TEST_F(RoomUpgraderTest, WhatWasPaidTowardsARoomIsKeptAcrossAHotelSwitchAndARestart) {

@@ -59,7 +59,7 @@ remoteData:
       - {Id: FireZone.Seat_5, costs: [100]}
       - {Id: FireZone.Seat_6, costs: [100]}
       - {Id: FireZone.Seat_7, costs: [100]}
-      - {Id: FireZone.Cleaner, costs: [500]}
+      - {Id: Lumberjack, costs: [500]}
   - Id: Hotel_2
 ingameOfferData:
   ingameOfferInfoByHotel: [{id: Hotel_1}, {id: Hotel_2}]
