@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "characters/input/Input2DListener.h"
 #include "characters/items/CharacterCarryHandler.h"
 #include "characters/items/CharacterItemsHolder.h"
 #include "characters/items/ItemToCarry.h"
@@ -257,7 +258,7 @@ public:
                 result.finished = true;
                 break;
             }
-            if (!look.hotel) {
+            if (!look.hotel || TouchesHeld()) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
                 if (!Answer(game, *popup, videos)) StepOff(game, look, *popup);
@@ -283,6 +284,14 @@ public:
     }
 
 private:
+    /// A camera tour of the tutorial or of a new unlock holds the touches for a moment: a walk now would go nowhere.
+    static bool TouchesHeld() {
+        const engine::Ref<UIController> ui = UIController::Instance();
+        engine::Object* layer = ui ? ui->InputManager() : nullptr;
+        const engine::Ref<Input2DListener> joystick = layer ? layer->Get<Input2DListener>() : nullptr;
+        return joystick && joystick->AreTouchesBlocked();
+    }
+
     /// Walks to the target; one that cannot be reached is left alone for a while.
     bool Walk(Playtest& game, const engine::Object& target) {
         const std::string path = target.Path();
