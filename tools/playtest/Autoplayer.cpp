@@ -44,6 +44,8 @@
 namespace playtest {
 namespace {
 
+/// The exit dialog's button that keeps playing.
+constexpr std::string_view kExitCancel = "Exit/Panel/Cancel";
 /// A pile is worth the walk from this much on, unless a purchase waits for it.
 constexpr float kPileWorthWalking = 60;
 /// How long the player stays on one errand before looking round again.
@@ -251,14 +253,17 @@ class GameAutoplayer : public Autoplayer {
 public:
     Result Play(Playtest& game, float seconds, bool videos) override {
         Result result;
-        const double end = engine::Time::Now() + seconds;
-        while (engine::Time::Now() < end && !game.HasEnded()) {
+        // Real time: the exit dialog stops game time until it is answered.
+        const double end = engine::Time::RealNow() + seconds;
+        while (engine::Time::RealNow() < end && !game.HasEnded()) {
             const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
             if (look.Finished()) {
                 result.finished = true;
                 break;
             }
-            if (!look.hotel || TouchesHeld()) {
+            if (game.FindFirst(kExitCancel)) {
+                game.Tap(kExitCancel);
+            } else if (!look.hotel || TouchesHeld()) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
                 if (!Answer(game, *popup, videos)) StepOff(game, look, *popup);
