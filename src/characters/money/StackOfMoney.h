@@ -76,6 +76,8 @@ private:
     void CalculateBounds(engine::Vec3 size);
     void Advance();
     engine::Vec3 CellOffset(engine::Vec3 steps, engine::Vec3 size) const;
+    /// The cell's own turn about the vertical, within `billTurn`.
+    float CellTurn(const Cell& cell) const;
     /// A bill that flew onto a full pile turns into hidden value at its worth of that moment.
     void Hide(const engine::Ref<Money>& bill);
 
@@ -85,6 +87,9 @@ private:
     float delay = 0;
     bool useMoneyScale = false;
     bool levelFill = true;
+    /// The most that a piled bill is turned about the vertical, in degrees either way, so that a pile looks stacked by
+    /// hand; each cell has its own turn, the same every time.
+    float billTurn = 0;
 
     engine::Ref<IMoneySession> session;
     float allMoneyValue = 0;
@@ -100,5 +105,5 @@ private:
     engine::Ref<MoneyCollector> currentCollector;
     MoneySourceTarget placement = MoneySourceTarget::None;
 
-    DESIGNER_FIELDS(maxCols, maxRows, maxHeight, delay, useMoneyScale, levelFill)
+    DESIGNER_FIELDS(maxCols, maxRows, maxHeight, delay, useMoneyScale, levelFill, billTurn)
 };
