@@ -8,6 +8,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
 #include "core/ui/UIController.h"
+#include "engine/ui/Image.h"
 #include "hotel/zones/ActivateZone.h"
 #include "offers/OffersService.h"
 #include "offers/TimeOfferInfo.h"
@@ -211,6 +212,8 @@ TEST_F(AutoOfferTest, TheAutomaticOfferComesInEveryHotelAndPaysAFifthWithoutTheV
     ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::AutoOfferPopup) == 1; }, 20));
     game->Wait(1);
     const std::string small = game->Text("AutoOfferPopup/Panel/Content/Reward/Amount");
+    // the world still shows through the dim, which fades in to its own alpha
+    EXPECT_NEAR(game->FindFirst("AutoOfferPopup/Dim")->Get<engine::Image>()->GetColor().a, 0.8f, 0.01f);
     game->Wait(3);  // until "No thanks" has faded in
     const float before = Dollars();
     ASSERT_TRUE(game->Tap("AutoOfferPopup/NoThanks"));
