@@ -9,6 +9,7 @@
 #include "characters/money/StackOfMoneyEmptyEvent.h"
 #include "core/events/GameEventSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/mesh/ModelView.h"
 #include "engine/tween/Tweens.h"
 #include "hotel/parts/IHotelSession.h"
 
@@ -74,6 +75,7 @@ void StackOfMoney::Add(Money& money) {
     const auto [cell, position] = GetNextPosition(size);
     engine::Tween move = engine::Tweens::Move(object, position, kMoveToCell).BindTo(*this);
     if (billTurn != 0) engine::Tweens::RotateLocal(object, {0, CellTurn(cell), 0}, kMoveToCell).BindTo(*this);
+    ShowLayer(money, cell);
     if (isFull) {
         move.OnComplete([this, bill = engine::Ref<Money>(money)] { Hide(bill); });
     } else {
@@ -131,6 +133,11 @@ float StackOfMoney::CellTurn(const Cell& cell) const {
     constexpr std::array kSteps{0.25f, -0.75f, 1.0f, -0.5f, 0.75f, -1.0f, 0.5f, -0.25f, 0.0f};
     const auto [column, row, layer] = cell;
     return billTurn * kSteps[static_cast<std::size_t>(column * 5 + row * 3 + layer * 7) % kSteps.size()];
+}
+
+void StackOfMoney::ShowLayer(Money& money, const Cell& cell) const {
+    if (!lightLayer || money.ShowsPremiumSkin() || std::get<2>(cell) % 2 == 0) return;
+    if (const auto view = money.GetObject().InChildren<engine::ModelView>()) view->SetModel(lightLayer);
 }
 
 void StackOfMoney::CalculateBounds(engine::Vec3 size) {
