@@ -58,6 +58,8 @@ struct Plan {
     std::optional<HotelId> elevatorTo;
 };
 
+void PrintTo(const Plan& plan, std::ostream* out) { *out << plan.hotel; }
+
 const std::vector<Plan> kPlans = {
     {"Hotel_1", 7, 23, "Toilet", 4, 46, 240, 251, {TransferableItemType::ToiletPaper}, HotelId::Hotel_2},
     {"Hotel_2",

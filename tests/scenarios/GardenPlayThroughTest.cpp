@@ -1,11 +1,8 @@
 // The garden hotel played from a new save as a player plays it, without a video: the autoplayer takes it to the bought
 // elevator, and the hotel it leaves, fully staffed, then runs by itself for half an hour of game time.
 
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "characters/money/StackOfMoney.h"
@@ -21,14 +18,9 @@
 #include "hotel/rooms/Apartment.h"
 #include "hotel/supply/Supplier.h"
 #include "hotel/venues/Parker.h"
-#include "offers/autooffer/AutoOfferPopup.h"
-#include "offers/moneybox/IngameRewardOffer.h"
 #include "playtest/Playtest.h"
-#include "platform/ui/OppoBearingPopup.h"
-#include "sdk/ADManager.h"
-#include "sdk/CallLog.h"
-#include "ui/popups/PopupOptionCell.h"
-#include "ui/stars/StarsPopup.h"
+#include "sdk/AdCard.h"
+#include "sdk/Publisher.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -56,23 +48,19 @@ GameSession& Session() { return *ServiceLocator<GameSession>::Get(); }
 engine::Object& HotelRoot() { return *Session().HotelObject(); }
 bool ElevatorBought() { return Session().Data().IsHotelUnlocked(HotelId::Hotel_2); }
 
-/// The ads opened with a placement other than the banner and the interstitials: rewarded videos.
-std::vector<std::string> VideosOpened(const std::filesystem::path& folder) {
-    const std::set<std::string_view> interstitials = {
-        Qv::ADManager::kBanner,         AutoOfferPopup::kInterstitial, IngameRewardOffer::kInterstitial,
-        PopupOptionCell::kInterstitial, StarsPopup::kInterstitial,     OppoBearingPopup::kInterstitial};
-    std::vector<std::string> videos;
-    for (const std::string_view file : {sdk::CallLog::kOlderFileName, sdk::CallLog::kFileName}) {
-        std::ifstream lines(folder / file);
-        for (std::string line; std::getline(lines, line);) {
-            const auto call = nlohmann::json::parse(line, nullptr, false);
-            if (call.is_discarded() || call.value("call", "") != "OpenAd") continue;
-            const std::string placement = call["args"].at(0).get<std::string>();
-            if (!interstitials.contains(placement)) videos.push_back(placement);
+/// Notes every rewarded video that opens, by its placement.
+class VideoWatch : public engine::Behaviour {
+public:
+    void OnFrame() override {
+        for (const sdk::AdCard& card : sdk::Publisher::Get().Cards().Cards()) {
+            if (card.kind == sdk::AdCard::Kind::Video) seen.insert(card.name);
         }
     }
-    return videos;
-}
+
+    std::set<std::string> seen;
+
+    DESIGNER_FIELDS()
+};
 
 /// How long each of a kind of thing has been in a state, and the longest any of them was.
 class Spell {
@@ -124,6 +112,7 @@ TEST(GardenPlayThrough, TheAutoplayerBuysTheElevatorWithoutAVideoAndTheStaffThen
     TempFolder data;
     Playtest game{playtest::PlaytestOptions{.dataFolder = data.Path()}};
     ASSERT_TRUE(game.RunUntil(InHotel));
+    const VideoWatch& videos = HotelRoot().Add<VideoWatch>();
 
     int purchases = 0;
     float played = 0;
@@ -137,12 +126,13 @@ TEST(GardenPlayThrough, TheAutoplayerBuysTheElevatorWithoutAVideoAndTheStaffThen
     RecordProperty("minutesToTheElevator", static_cast<int>(played / 60));
     RecordProperty("purchases", purchases);
     EXPECT_EQ(game.TakeStats().errors, 0);
-    EXPECT_THAT(VideosOpened(data.Path()), testing::IsEmpty());
+    EXPECT_THAT(videos.seen, testing::IsEmpty());
 
     // Every station has its worker: a cleaner in each area, the three receptionists, the supplier and the valet.
     engine::Object& hotel = HotelRoot();
     EXPECT_EQ(hotel.AllInChildren<Cleaner>().size(), 7u);
-    EXPECT_EQ(std::ranges::count_if(hotel.AllInChildren<Concierge>(), [](const auto& desk) { return !desk->IsPlayer(); }), 3);
+    EXPECT_EQ(
+        std::ranges::count_if(hotel.AllInChildren<Concierge>(), [](const auto& desk) { return !desk->IsPlayer(); }), 3);
     EXPECT_EQ(hotel.AllInChildren<Supplier>().size(), 1u);
     EXPECT_EQ(hotel.AllInChildren<Parker>().size(), 1u);
 
