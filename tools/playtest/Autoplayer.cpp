@@ -38,8 +38,10 @@
 #include "hotel/supply/Supplier.h"
 #include "hotel/venues/SimpleQueueRoomController.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
+#include "hotel/zones/StendZone.h"
 #include "playtest/Playtest.h"
 #include "progression/unlock/UnlockZone.h"
+#include "ui/customize/CustomizePopup.h"
 
 namespace playtest {
 namespace {
@@ -55,6 +57,9 @@ constexpr float kCleanSeconds = 6;
 constexpr float kRestockSeconds = 6;
 /// Nearer than this to a pad, the player stands on it.
 constexpr float kStepOffDistance = 3;
+/// How long a stand's popup may take to open and to slide in, and how often a stand is visited.
+constexpr float kPopupSeconds = 2;
+constexpr double kStandRevisitSeconds = 300;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 /// How long a dirt spot or pad that could not be reached is left alone.
@@ -257,7 +262,7 @@ public:
         const double end = engine::Time::RealNow() + seconds;
         while (engine::Time::RealNow() < end && !game.HasEnded()) {
             const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
-            if (look.Finished()) {
+            if (look.Finished() && NothingLeftOnTheStands(*look.hotel)) {
                 result.finished = true;
                 break;
             }
@@ -272,6 +277,9 @@ public:
             } else if (look.pad && Dollars() >= look.padPrice) {
                 // paying takes a moment, and a bought room earns sooner than a cleaned one
                 if (Buy(game, look)) ++result.purchases;
+            } else if (const engine::Ref<StendZone> stand = look.pad ? nullptr : StandDue(*look.hotel)) {
+                // with every pad bought, spare money goes on looks
+                result.purchases += Decorate(game, *stand);
             } else if (look.dirt) {
                 Clean(game, look.dirt);
             } else if (look.waitingVenue) {
@@ -443,10 +451,71 @@ private:
         (void)Walk(game, desks->GetObject());
     }
 
+    /// With nothing left on the pads, a customisation stand not visited for a while.
+    engine::Ref<StendZone> StandDue(const Hotel& hotel) const {
+        for (const engine::Ref<StendZone>& stand : hotel.AllInChildren<StendZone>()) {
+            const auto visited = standVisits.find(stand->GetObject().Path());
+            if (visited == standVisits.end() || engine::Time::Now() - visited->second.when >= kStandRevisitSeconds) {
+                return stand;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Every stand was visited and had nothing left that the player could pay for.
+    bool NothingLeftOnTheStands(const Hotel& hotel) const {
+        const std::vector<engine::Ref<StendZone>> stands = hotel.AllInChildren<StendZone>();
+        return std::ranges::all_of(stands, [&](const engine::Ref<StendZone>& stand) {
+            const auto visit = standVisits.find(stand->GetObject().Path());
+            return visit != standVisits.end() && visit->second.bought == 0;
+        });
+    }
+
+    /// Stands on the stand until its popup is up, buys on its first page every card it can pay for, closes it and
+    /// steps off; the number of cards bought.
+    int Decorate(Playtest& game, const StendZone& stand) {
+        StandVisit& visit = standVisits[stand.GetObject().Path()];
+        visit = {.when = engine::Time::Now(), .bought = -1};
+        if (!Walk(game, stand.GetObject())) return 0;
+        if (!game.RunUntil([] { return OpenCustomizePopup() != nullptr; }, kPopupSeconds)) return 0;
+        game.Wait(kPopupSeconds);  // it slides in
+        int bought = 0;
+        if (const engine::Ref<PopupBase> popup = OpenCustomizePopup()) {
+            for (const Playtest::Found& card : game.Find(popup->GetObject().Path() + "/Buy")) {
+                const float before = Dollars();
+                if (!game.Tap(card.path)) continue;
+                game.Wait(kIdleSeconds);
+                bought += Dollars() < before;
+            }
+            // the popup's dim holds the finger that would steer the player off the stand
+            if (game.FindFirst(popup->GetObject().Path() + "/Close"))
+                (void)game.Tap(popup->GetObject().Path() + "/Close");
+            game.Wait(kIdleSeconds);
+        }
+        const engine::Ref<Reception> reception = engine::Scenes::Find<Hotel>()->GetReception();
+        const engine::Ref<ReceptionZone> zone =
+            reception ? reception->GetObject().InChildren<ReceptionZone>() : nullptr;
+        if (zone) (void)Walk(game, zone->GetObject());
+        visit.bought = bought;
+        return bought;
+    }
+    static engine::Ref<PopupBase> OpenCustomizePopup() {
+        const engine::Ref<PopupBase> popup = OpenPopup();
+        const bool customizes = popup && (popup->Get<CustomizeHotelPopup>() || popup->Get<CustomizeRoomPopup>());
+        return customizes ? popup : nullptr;
+    }
+
     /// Owns the autoplayer's handlers on the game's events.
     engine::Tracked listener;
     /// Until when each target that could not be reached is left alone, by path.
     std::map<std::string, double> unreachable;
+    /// When each customisation stand was last visited, by path, and what was bought there; -1 when its popup did not
+    /// open.
+    struct StandVisit {
+        double when = 0;
+        int bought = -1;
+    };
+    std::map<std::string, StandVisit> standVisits;
 };
 
 }  // namespace

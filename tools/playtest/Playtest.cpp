@@ -45,6 +45,9 @@ constexpr float kCornerReached = 0.3f;
 /// when the stick does not answer: a camera tour may hold the touches, and a held finger is not taken up after it.
 constexpr int kUnansweredFrames = 30;
 constexpr float kStillStep = 1e-4f;
+/// The stick aims at a point no further along the way than this: a corner far down a straight way can lie behind
+/// the camera, where its place on screen turns round.
+constexpr float kAimReach = 6;
 
 /// Where a walk heads for: the middle of the goal's trigger, such as a pad, a pile or a dirt spot, else the goal.
 engine::Vec3 WalkTarget(const engine::Object& goal) {
@@ -75,6 +78,13 @@ engine::Vec3 NextCorner(engine::Vec3 from, engine::Vec3 goal) {
         if (FloorDistance(from, corner) > kCornerReached) return corner;
     }
     return goal;
+}
+
+/// On the floor from `from` towards `corner`, at most `kAimReach` away.
+engine::Vec3 AimPoint(engine::Vec3 from, engine::Vec3 corner) {
+    const engine::Vec3 way{corner.x - from.x, 0, corner.z - from.z};
+    const float length = glm::length(way);
+    return length <= kAimReach ? corner : from + way * (kAimReach / length);
 }
 
 /// The one the picture is drawn through, chosen as the renderer chooses: the first that a brain drives, or else the
@@ -201,7 +211,8 @@ Outcome Playtest::Walk(std::string_view name) {
         // The stick turns the way the screen shows, whatever the camera's angle, towards the next corner of the way
         // round whatever stands between.
         const engine::Vec3 from = camera->WorldToScreen(player->Position());
-        const engine::Vec3 to = camera->WorldToScreen(NextCorner(player->Position(), target));
+        const engine::Vec3 to =
+            camera->WorldToScreen(AimPoint(player->Position(), NextCorner(player->Position(), target)));
         const engine::Vec2 towards = engine::Normalized(engine::Vec2{to} - engine::Vec2{from});
         if (framesStill >= kUnansweredFrames) {
             engine::Input::InjectRelease(kFinger, origin);
