@@ -41,6 +41,8 @@ constexpr int kStalledFrames = 8;
 /// How far from the path's line a walk's ends may lie, and how near a corner counts as passed.
 constexpr float kCornerSnap = 3;
 constexpr float kCornerReached = 0.3f;
+/// How far ahead of the player the stick aims, on the way to the next corner.
+constexpr float kSteerStep = 1;
 
 /// Where a walk heads for: the middle of the goal's trigger, such as a pad, a pile or a dirt spot, else the goal.
 engine::Vec3 WalkTarget(const engine::Object& goal) {
@@ -191,8 +193,13 @@ Outcome Playtest::Walk(std::string_view name) {
         }
         // The stick turns the way the screen shows, whatever the camera's angle, towards the next corner of the way
         // round whatever stands between.
+        // A step towards the corner stands before the camera even where the corner itself lies behind it.
+        engine::Vec3 step = NextCorner(player->Position(), target) - player->Position();
+        step.y = 0;
+        const float length = std::sqrt(step.x * step.x + step.z * step.z);
+        if (length > kSteerStep) step *= kSteerStep / length;
         const engine::Vec3 from = camera->WorldToScreen(player->Position());
-        const engine::Vec3 to = camera->WorldToScreen(NextCorner(player->Position(), target));
+        const engine::Vec3 to = camera->WorldToScreen(player->Position() + step);
         const engine::Vec2 towards = engine::Normalized(engine::Vec2{to} - engine::Vec2{from});
         if (!pressed) {
             engine::Input::InjectPress(kFinger, origin);
