@@ -431,6 +431,7 @@ private:
         const std::string path = pad->GetObject().Path();
         bool unlocked = false;
         StepOff(game, look, pad->GetObject());
+        if (!pad) return false;
         pad->OnUnlock.Add(&listener, [&](const std::string&) { unlocked = true; });
         if (Walk(game, pad->GetObject())) {
             (void)game.RunUntil([&] { return unlocked || !pad || Dollars() < 1; }, kPadSeconds);
