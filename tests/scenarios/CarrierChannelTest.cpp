@@ -26,8 +26,8 @@ class CarrierChannelTest : public testing::Test {
 protected:
     CarrierChannelTest() {
         settings.Write("publisher.json", R"({"channel": "oppo", "supportsExit": true})");
-        game.emplace(playtest::PlaytestOptions{.dataFolder = data.Path(),
-                                               .publisherFile = settings.Path() / "publisher.json"});
+        game.emplace(
+            playtest::PlaytestOptions{.dataFolder = data.Path(), .publisherFile = settings.Path() / "publisher.json"});
         EXPECT_TRUE(game->RunUntil([] {
             const auto controller = ServiceLocator<HotelsController>::Get();
             return controller && !controller->IsLoading() && controller->ActiveSession();

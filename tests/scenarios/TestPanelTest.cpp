@@ -18,17 +18,15 @@ class TestPanelTest : public testing::Test {
 protected:
     void Start(std::string_view packageMode) {
         settings.Write("publisher.json", fmt::format(R"({{"values": {{"PackageMode": "{}"}}}})", packageMode));
-        game.emplace(playtest::PlaytestOptions{.dataFolder = data.Path(),
-                                               .publisherFile = settings.Path() / "publisher.json"});
+        game.emplace(
+            playtest::PlaytestOptions{.dataFolder = data.Path(), .publisherFile = settings.Path() / "publisher.json"});
         ASSERT_TRUE(game->RunUntil([] {
             const auto controller = ServiceLocator<HotelsController>::Get();
             return controller && !controller->IsLoading() && controller->ActiveSession();
         }));
         game->Wait(2);
     }
-    static float Dollars() {
-        return ServiceLocator<GameSession>::Get()->Data().wallet->GetValue(Currency::Dollar);
-    }
+    static float Dollars() { return ServiceLocator<GameSession>::Get()->Data().wallet->GetValue(Currency::Dollar); }
     /// Counts the bills of instant offers that the player picks up.
     void CountBills() {
         ServiceLocator<GameSession>::Get()->Events().Listener.Add(&counter, [this](const IEvent& record) {

@@ -39,7 +39,8 @@ constexpr Seconds kLongestTimedKill{3};
 /// One frame, and a little for the log line that trails the moment it tells of.
 constexpr double kLagSlack = 1.0 / 30 + 0.1;
 /// What a payment, a design choice, a level-up or a hotel switch writes to the tracking log.
-const std::regex kMoments(R"re("call":"(trackSoftOutcome|trackLevelCompleted)"|self_Upgrade|app_loading_show|design)re");
+const std::regex kMoments(
+    R"re("call":"(trackSoftOutcome|trackLevelCompleted)"|self_Upgrade|app_loading_show|design)re");
 
 std::string Quoted(std::string_view text) { return nlohmann::json(text).dump(); }
 
@@ -270,8 +271,9 @@ void Play(const KillTestOptions& options, Run& run, off_t fileLimit, std::mt1993
     }
     ::close(child.output);
     if (!run.killed) {
-        run.faults.push_back(WIFSIGNALED(status) ? fmt::format("the game died of signal {}", WTERMSIG(status))
-                                                 : fmt::format("the game ended by itself, with {}", WEXITSTATUS(status)));
+        run.faults.push_back(WIFSIGNALED(status)
+                                 ? fmt::format("the game died of signal {}", WTERMSIG(status))
+                                 : fmt::format("the game ended by itself, with {}", WEXITSTATUS(status)));
     }
 }
 

@@ -1,7 +1,6 @@
 // Kills the scripted player's game with SIGKILL again and again on one data folder, and checks what each start
 // finds. Prints a line for each kill and the faults found; exits 1 when there were any.
 #include <fmt/core.h>
-
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>

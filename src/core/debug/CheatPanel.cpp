@@ -47,7 +47,8 @@ void CheatPanel::AdState() {
 }
 
 void CheatPanel::ShowAdState() {
-    const engine::Ref<engine::Label> label = btnAd ? btnAd->InChildren<engine::Label>(engine::Search::IncludeInactive) : nullptr;
+    const engine::Ref<engine::Label> label =
+        btnAd ? btnAd->InChildren<engine::Label>(engine::Search::IncludeInactive) : nullptr;
     if (label) label->SetText(std::string(QV::SDKManager::TestMode() ? kAdTestOnText : kAdTestOffText));
 }
 

@@ -61,9 +61,8 @@ void Ads::Initialize(GameSession& gamesession) {
     bound.tracker = &gamesession.GetObject().Add<InactivityTracker>();
     bound.tracker->Initialize([] { Request(AD_INTERSTITIAL_INACTIVITY); }, LumKit::gameConfig().inactivitySec);
     if (const auto ui = UIController::Instance())
-        ui->Popups().OnPopupStateChanged.Add(&bound, [](PopupType type, bool isShown) {
-            PopupManager_OnPopupStateChanged(type, isShown);
-        });
+        ui->Popups().OnPopupStateChanged.Add(
+            &bound, [](PopupType type, bool isShown) { PopupManager_OnPopupStateChanged(type, isShown); });
 }
 
 void Ads::Deinitialize() {

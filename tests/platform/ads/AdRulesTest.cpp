@@ -17,8 +17,8 @@
 #include "platform/PlatformFixture.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/InactivityTracker.h"
-#include "sdk/Publisher.h"
 #include "progression/upgrades/UpgradeEvents.h"
+#include "sdk/Publisher.h"
 
 namespace {
 
@@ -86,9 +86,11 @@ const std::vector<RuleCase> kRules = {
      [](AdRulesTest& t) { Record(t, BuyCustomizeEvent(CustomizeTargetType::Room, CustomizationItemType::Bed)); },
      "ad_interstitial_up"},
     {"Hire", [](AdRulesTest& t) { Record(t, StaffEvent()); }, "ad_interstitial_up"},
-    {"RoomCleanedByThePlayer", [](AdRulesTest& t) { Record(t, ApartmentIsFree({}, true)); }, "ad_interstitial_room_cleared"},
+    {"RoomCleanedByThePlayer", [](AdRulesTest& t) { Record(t, ApartmentIsFree({}, true)); },
+     "ad_interstitial_room_cleared"},
     {"RoomCleanedByStaff", [](AdRulesTest& t) { Record(t, ApartmentIsFree({}, false)); }, std::nullopt},
-    {"PileEmptied", [](AdRulesTest& t) { Record(t, StackOfMoneyEmptyEvent({})); }, "ad_interstitial_money_stack_cleaned"},
+    {"PileEmptied", [](AdRulesTest& t) { Record(t, StackOfMoneyEmptyEvent({})); },
+     "ad_interstitial_money_stack_cleaned"},
     {"LastCarServedByThePlayer", [](AdRulesTest& t) { Record(t, ParkingCarServed({}, 0, true)); },
      "ad_interstitial_cars_served"},
     {"CarServedWithOthersWaiting", [](AdRulesTest& t) { Record(t, ParkingCarServed({}, 1, true)); }, std::nullopt},
@@ -117,7 +119,8 @@ const std::vector<RuleCase> kRules = {
          Record(t, ItemTransferEvent(TransferableItemType::Towel, HolderOf(t, "Shelf", 5), HolderOf(t, "Player", 5)));
      },
      std::nullopt},
-    {"AnotherRecord", [](AdRulesTest& t) { Record(t, CustomizeEvent(CustomizeTargetType::Room, CustomizationItemType::Bed)); },
+    {"AnotherRecord",
+     [](AdRulesTest& t) { Record(t, CustomizeEvent(CustomizeTargetType::Room, CustomizationItemType::Bed)); },
      std::nullopt},
 };
 
