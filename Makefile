@@ -46,8 +46,15 @@ format-check: deps
 tidy: build
 	git ls-files 'src/*.cpp' | xargs clang-tidy-19 -p build/release --quiet
 
+# The whole resort when its save exists, else the first hotel fully built.
+BENCH_SAVE := $(firstword $(wildcard tests/saves/full-resort.sql tests/saves/first-hotel.sql))
+
+# Each part in a process of its own, so that the memory figures hold nothing of another part.
 bench: build
-	./build/release/bench
+	./build/release/bench --only engine
+	./build/release/bench --only play $(if $(BENCH_SAVE),--save $(BENCH_SAVE))
+	./build/release/bench --only drawing $(if $(BENCH_SAVE),--save $(BENCH_SAVE))
+	bash tools/bench/minimised.sh
 
 clean:
 	rm -rf build

@@ -24,6 +24,7 @@ TEST_F(GameDataTest, AStoredNameOfNoHotelMeansTheFirst) {
     GameData& game = Start();
     EXPECT_EQ(game.currentHotel->Id, HotelId::Hotel_1);
     EXPECT_EQ(game.currentRemoteData->Id, HotelId::Hotel_1);
+    EXPECT_EQ(PreferenceStore::GetString("currentHotelId"), "Hotel_1") << "so that the hotel loaded is the first";
 }
 
 TEST_F(GameDataTest, SwitchingRepointsTheCurrentHotelAndKeepsTheRest) {

@@ -1,6 +1,8 @@
 // The mountain lodge as it is shipped, played from the moment the player arrives: a guest is served and sleeps in
 // the free room; the autoplayer stocks the fire zone's rack with logs from the storage shed, and guests pay to sit by
-// the fire.
+// the fire; and the whole lodge, bought and staffed, runs alone with every venue earning.
+
+#include <map>
 
 #include "characters/money/StackOfMoney.h"
 #include "core/boot/HotelsController.h"
@@ -66,6 +68,12 @@ TEST_F(Lodge, TheFirstGuestIsServedAndSleepsInTheFreeRoom) {
         if (room->Id() == "Zone_1.Room_01") first = room.Get();
     }
     ASSERT_TRUE(first) << "the free room is not on show";
+    // the venues' places and staff wait for their venue
+    for (const char* pad : {"FireZone.Seat_4/Pad", "FireZone.Seat_7/Pad", "Lumberjack/Pad", "Restaurant.Waiter/Pad"}) {
+        const engine::Object* found = game.FindFirst(pad);
+        EXPECT_FALSE(found && found->WorldScale().x > 0.5f) << pad << " is on sale before its venue";
+    }
+    EXPECT_TRUE(game.FindFirst("FireZone/Pad")) << "the fire zone is not on sale";
 
     ASSERT_TRUE(game.Walk("Lobby.Reception/Serve"));
     ASSERT_TRUE(game.RunUntil([&] { return first->CurrentState() == ApartmentState::Busy; }, 60))
@@ -102,6 +110,50 @@ TEST_F(Lodge, TheAutoplayerStocksTheFireWithLogsAndGuestsPayToSitByIt) {
     EXPECT_TRUE(stocked) << "the autoplayer never brought logs to the rack";
     EXPECT_GT(sat, 0) << "no guest sat by the fire";
     EXPECT_GT(earned, 0) << "the fire zone earned nothing";
+    EXPECT_EQ(game.TakeStats().errors, 0);
+}
+
+/// What a place has earned and not yet been collected, as the game keeps it.
+float Stored(const std::string& id) {
+    return engine::Service<engine::Preferences>().GetFloat("MoneyOn_" + id + "_Hotel_3");
+}
+
+TEST_F(Lodge, BoughtAndStaffedTheLodgeRunsAloneForHalfAnHourAndEveryVenueKeepsEarning) {
+    GameData& data = Session().Data();
+    std::vector<std::string> earners = {"Lobby.Reception", "Restaurant", "Bar", "FireZone"};
+    for (const engine::Ref<Hallway>& area :
+         Session().HotelObject()->AllInChildren<Hallway>(engine::Search::IncludeInactive)) {
+        data.UnlockItem(area->Id());
+        data.UpgradeCleaner(area->Id() + ".Cleaner", 3);
+        if (area->GetObject().Find("Rooms/" + area->Id() + ".Wending")) {
+            data.UnlockItem(area->Id() + ".Wending");
+            earners.push_back(area->Id() + ".Wending");
+        }
+    }
+    for (const engine::Ref<Apartment>& room :
+         Session().HotelObject()->AllInChildren<Apartment>(engine::Search::IncludeInactive)) {
+        data.UnlockItem(room->Id());
+        data.UpgradeRoom(room->Id(), 3, 0);
+    }
+    for (const char* id : {"Restaurant", "Bar", "Bar.Barman", "FireZone", "FireZone.Seat_4", "FireZone.Seat_5",
+                           "FireZone.Seat_6", "FireZone.Seat_7"}) {
+        data.UnlockItem(id);
+    }
+    for (ConciergeId desk : {ConciergeId::Reception_1, ConciergeId::Reception_2, ConciergeId::Reception_3}) {
+        data.UnlockConcierge(desk);
+    }
+    data.UpgradeSupplier("Supplier", 3);
+    data.UpgradeSupplier("Restaurant.Waiter", 3);
+    data.UpgradeCleaner("Lumberjack", 3);
+    Travel();
+    ASSERT_EQ(earners.size(), 13u);
+
+    // the first twenty minutes fill the rooms and the venues; the last ten show that nothing has run dry
+    game.Wait(20 * 60);
+    std::map<std::string, float> atTwenty;
+    for (const std::string& id : earners) atTwenty[id] = Stored(id);
+    game.Wait(10 * 60);
+    for (const std::string& id : earners) EXPECT_GT(Stored(id), atTwenty[id]) << id << " stopped earning";
     EXPECT_EQ(game.TakeStats().errors, 0);
 }
 

@@ -44,6 +44,8 @@
 namespace playtest {
 namespace {
 
+/// The exit dialog's button that keeps playing.
+constexpr std::string_view kExitCancel = "Exit/Panel/Cancel";
 /// A pile is worth the walk from this much on, unless a purchase waits for it.
 constexpr float kPileWorthWalking = 60;
 /// How long the player stays on one errand before looking round again.
@@ -51,10 +53,16 @@ constexpr float kServeSeconds = 8;
 constexpr float kPadSeconds = 20;
 constexpr float kCleanSeconds = 6;
 constexpr float kRestockSeconds = 6;
+/// Nearer than this to a pad, the player stands on it.
+constexpr float kStepOffDistance = 3;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 /// How long a dirt spot or pad that could not be reached is left alone.
 constexpr double kUnreachableSeconds = 30;
+/// A short drag down the screen, towards the camera, for a player stuck against a wall.
+constexpr engine::Vec2 kUnstickFrom{270, 300};
+constexpr engine::Vec2 kUnstickTo{270, 150};
+constexpr float kUnstickSeconds = 0.6f;
 /// The money the player holds.
 float Dollars() {
     const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
@@ -83,6 +91,8 @@ struct Errand {
     std::function<int()> missing;
     engine::Ref<StorageShelf> shelf;
 };
+/// A pad on its way in or shrunk behind a gate takes nothing yet.
+bool IsFullSize(const engine::Object& object) { return IsShown(object) && object.WorldScale().x > 0.99f; }
 
 /// The game as the autoplayer reads it in one look: what waits for the player, and where.
 struct Look {
@@ -113,14 +123,17 @@ struct Look {
         for (const engine::Ref<SimpleQueueRoomController>& venue :
              look.hotel->AllInChildren<SimpleQueueRoomController>()) {
             if (!look.waitingVenue && venue->IsClientWaiting() && !venue->HasAttendant()) look.waitingVenue = venue;
-            const engine::Ref<StackOfMoney> venuePile = venue->GetObject().InChildren<StackOfMoney>();
-            if (venuePile && venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
+        }
+        // the venues' piles: the bar's, the cabin rooms', the pool's and every table's
+        for (const engine::Ref<StackOfMoney>& venuePile : look.hotel->AllInChildren<StackOfMoney>()) {
+            if (skip && skip(venuePile->GetObject())) continue;
+            if (venuePile->AllMoneyValue() > look.PileValue()) look.pile = venuePile;
         }
         look.FindErrand();
         look.FindFireZone();
         for (const engine::Ref<UnlockZone>& pad : look.hotel->AllInChildren<UnlockZone>()) {
             const Cost* cost = pad->BoundCost();
-            if (!cost || cost->Price.empty() || cost->IsAd() || !IsShown(pad->GetObject())) continue;
+            if (!cost || cost->Price.empty() || cost->IsAd() || !IsFullSize(pad->GetObject())) continue;
             look.anyPad = true;
             if (skip && skip(pad->GetObject())) continue;
             const float price = cost->MaxValue();
@@ -240,17 +253,20 @@ class GameAutoplayer : public Autoplayer {
 public:
     Result Play(Playtest& game, float seconds, bool videos) override {
         Result result;
-        const double end = engine::Time::Now() + seconds;
-        while (engine::Time::Now() < end && !game.HasEnded()) {
+        // Real time: the exit dialog stops game time until it is answered.
+        const double end = engine::Time::RealNow() + seconds;
+        while (engine::Time::RealNow() < end && !game.HasEnded()) {
             const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
             if (look.Finished()) {
                 result.finished = true;
                 break;
             }
-            if (!look.hotel || TouchesHeld()) {
+            if (game.FindFirst(kExitCancel)) {
+                game.Tap(kExitCancel);
+            } else if (!look.hotel || TouchesHeld()) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
-                Answer(game, *popup, videos);
+                if (!Answer(game, *popup, videos)) StepOff(game, look, *popup);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
             } else if (look.pad && Dollars() >= look.padPrice) {
@@ -285,6 +301,8 @@ private:
     bool Walk(Playtest& game, const engine::Object& target) {
         const std::string path = target.Path();
         if (game.Walk(path)) return true;
+        // Pressed into a corner, the player may not get round it on the way: a push towards the camera frees it.
+        game.Drag(kUnstickFrom, kUnstickTo, kUnstickSeconds);
         unreachable[path] = engine::Time::Now() + kUnreachableSeconds;
         return false;
     }
@@ -315,7 +333,8 @@ private:
 
     /// Takes the popup's plain answer, or its video when videos are watched: a design's first card, "No thanks",
     /// the close button, whichever the popup shows first.
-    static void Answer(Playtest& game, PopupBase& popup, bool videos) {
+    /// False when the popup has no button to answer it with.
+    static bool Answer(Playtest& game, PopupBase& popup, bool videos) {
         const std::string path = popup.GetObject().Path();
         std::vector<std::string> answers = {"Ok", "NoThanks", "Close"};
         if (videos) answers.insert(answers.begin(), "Watch");
@@ -323,10 +342,20 @@ private:
             if (!game.FindFirst(path + "/" + answer)) continue;
             (void)game.Tap(path + "/" + answer);
             game.Wait(kIdleSeconds);
-            return;
+            return true;
         }
-        // its buttons are still on their way in
+        return false;
+    }
+
+    /// A popup without buttons, such as a gate's bubble, closes when the player steps off what opened it; one whose
+    /// buttons are still on their way in is given a moment.
+    void StepOff(Playtest& game, const Look& look, PopupBase& popup) {
+        const engine::Ref<PopupBase> shown(popup);
         game.Wait(kIdleSeconds);
+        if (!shown || !shown->GetObject().IsActive() || Answer(game, *shown, false)) return;
+        const engine::Ref<ReceptionZone> zone =
+            look.reception ? look.reception->GetObject().InChildren<ReceptionZone>() : nullptr;
+        if (zone) (void)Walk(game, zone->GetObject());
     }
 
     /// Stands in the dirt spot until it is clean.
@@ -387,17 +416,31 @@ private:
         }
     }
 
-    /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full.
+    /// Stands on the pad until it has taken the price, or the money runs out; true when it was paid in full. A pad
+    /// that takes nothing while the money lasts is left alone for a while, as one that could not be reached.
     bool Buy(Playtest& game, const Look& look) {
         const engine::Ref<UnlockZone> pad = look.pad;
+        const std::string path = pad->GetObject().Path();
         bool unlocked = false;
+        StepOff(game, look, pad->GetObject());
         pad->OnUnlock.Add(&listener, [&](const std::string&) { unlocked = true; });
         if (Walk(game, pad->GetObject())) {
             (void)game.RunUntil([&] { return unlocked || !pad || Dollars() < 1; }, kPadSeconds);
             game.RunFrames(2);
+            if (!unlocked && Dollars() >= look.padPrice) unreachable[path] = engine::Time::Now() + kUnreachableSeconds;
         }
         if (pad) pad->OnUnlock.RemoveAll(&listener);
         return unlocked;
+    }
+
+    /// A pad takes the player only as they step onto it: one who still stands there after the last level walks to
+    /// the desks first.
+    void StepOff(Playtest& game, const Look& look, const engine::Object& pad) {
+        const engine::Ref<engine::Object> player = look.hotel->PlayerObject();
+        const engine::Ref<ReceptionZone> desks =
+            look.reception ? look.reception->GetObject().InChildren<ReceptionZone>() : nullptr;
+        if (!player || !desks || glm::distance(player->Position(), pad.Position()) > kStepOffDistance) return;
+        (void)Walk(game, desks->GetObject());
     }
 
     /// Owns the autoplayer's handlers on the game's events.

@@ -122,6 +122,8 @@ public:
 
     /// Quits in order and starts again on the same data folder, as a player who closes the game and opens it.
     void Restart();
+    /// The seed the run was started with.
+    std::uint64_t Seed() const { return options.seed; }
     /// The game asked to end, as from its exit dialog.
     bool HasEnded() const;
     engine::Application& App();

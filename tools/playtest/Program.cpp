@@ -28,7 +28,7 @@ int RunProgram(int argc, char** argv) {
     options.add_option("script", scriptFile, "The commands; standard input when left out")->check(CLI::ExistingFile);
     options.footer(
         "Commands: wait S | until NAME [S] | walk NAME | tap NAME | drag X1 Y1 X2 Y2 S | key NAME | "
-        "autoplay S [videos] | find NAME | pref KEY | shot FILE | stats | crash.\n"
+        "autoplay S [videos] | monkey S | find NAME | pref KEY | shot FILE | stats | crash.\n"
         "Screen pixels count from the bottom left corner, y up. The exit code is 1 if any command failed, "
         "and 2 after crash.");
     CLI11_PARSE(options, argc, argv);

@@ -14,6 +14,7 @@
 
 #include "engine/base/Enum.h"
 #include "playtest/Playtest.h"
+#include "playtest/RandomPlayer.h"
 #include "playtest/StateHash.h"
 
 namespace playtest {
@@ -112,6 +113,15 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
               line["purchases"] = result.purchases;
               line["longestWait"] = Rounded(result.longestWait, kSecondDigits);
               line["finished"] = result.finished;
+          }}},
+        {"monkey",
+         {1, 1, "monkey S",
+          [](Playtest& game, const Args& args, Json& line) {
+              const RandomPlayer::Result result = RandomPlayer::Play(game, Seconds(args[0]), game.Seed());
+              line["taps"] = result.taps;
+              line["drags"] = result.drags;
+              line["keys"] = result.keys;
+              line["restarts"] = result.restarts;
           }}},
         {"find",
          {1, 1, "find NAME",

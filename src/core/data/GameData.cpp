@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/debug/Debug.h"
+#include "core/save/HotelId.h"
 #include "engine/base/Log.h"
 #include "progression/BuiltInBalance.h"
 #include "progression/RemoteBalanceFiller.h"
@@ -17,6 +18,12 @@ void GameData::Initialize(const LumKitGameConfig& config) {
     }
     engine::Log::Info("@@##Game Data Init");
     CurrentHotelId.emplace(std::string(kCurrentHotelKey), std::string(kDefaultHotel));
+    // A stored name that is no hotel would leave no scene to load: the first hotel is taken, and kept.
+    if (HotelIdExtends::FromString(HotelId::None, CurrentHotelId->Value()) == HotelId::None) {
+        Debug::LogError("No hotel is called \"" + CurrentHotelId->Value() + "\": the first hotel is taken");
+        CurrentHotelId->SetValue(std::string(kDefaultHotel));
+        CurrentHotelId->Save();
+    }
     savedGamePrefs.emplace(std::string(SavedGameData::kKey), SavedGameData::DefaultSettings());
     savedGameData = &savedGamePrefs->Value();
     Saved().CheckOnNewHotels();

@@ -28,7 +28,8 @@ void WorldPin::Follow() {
         behind = true;
         return;
     }
-    const Vec3 screen = camera->WorldToScreen(target->Position() + offset);
+    const Vec3 point = target->Position() + offset;
+    const Vec3 screen = camera->WorldToScreen(point);
     // A point shrunk to nothing, such as a pad that waits for its gate, takes its pins with it.
     behind = !(screen.z > 0) || glm::all(glm::lessThan(glm::abs(target->WorldScale()), Vec3{kShrunk}));
     if (behind) return;
@@ -38,6 +39,16 @@ void WorldPin::Follow() {
     const Box span = parent->LocalBox();
     rect->SetAnchors(Vec2{0}, Vec2{0});
     rect->SetAnchoredPosition(local - span.min);
+    if (unitPixels > 0) {
+        const float scale = WorldScale(point, canvas->FromScreen(Vec2{screen}), *canvas);
+        GetObject().SetLocalScale(Vec3{scale, scale, 1});
+    }
+}
+
+float WorldPin::WorldScale(const Vec3& point, const Vec2& onCanvas, const Canvas& canvas) const {
+    // a unit along the camera's right lies flat on the screen, so its length there is the world's scale at the point
+    const Vec3 aside = camera->WorldToScreen(point + camera->GetObject().Right());
+    return glm::length(canvas.FromScreen(Vec2{aside}) - onCanvas) / unitPixels;
 }
 
 }  // namespace engine

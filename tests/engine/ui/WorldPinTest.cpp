@@ -43,3 +43,26 @@ children:
     game.RunFrames();
     EXPECT_FALSE(pin.IsBehind());
 }
+
+TEST(WorldPin, PrintedOnTheWorldGrowsAndShrinksWithIt) {
+    UiGame game({1080, 1920});
+    auto& camera = *game.Spawn("Camera: {fieldOfView: 60}").Get<engine::Camera>();
+    engine::Object& pad = game.Spawn("at: [0, 0, 10]");
+    // at 10 units a unit spans 480 / tan(30) / 10 canvas pixels: there the price shows at its own size
+    engine::Object& top = game.Spawn(R"(
+Canvas: {}
+children:
+  Price: {UiRect: {size: [80, 24]}, WorldPin: {unitPixels: 83.138}, Image: {}}
+)");
+    auto& pin = *top.Find("Price")->Get<engine::WorldPin>();
+    pin.SetTarget(&pad);
+    pin.SetCamera(&camera);
+    game.RunFrames();
+    EXPECT_NEAR(game.Box(top, "Price").Size().x, 80, 0.1);
+    EXPECT_NEAR(game.Box(top, "Price").Size().y, 24, 0.1);
+
+    pad.SetLocalPosition({0, 0, 20});
+    game.RunFrames();
+    EXPECT_NEAR(game.Box(top, "Price").Size().x, 40, 0.1) << "half the size twice as far";
+    EXPECT_TRUE(game.Box(top, "Price").Contains({270, 480}));
+}

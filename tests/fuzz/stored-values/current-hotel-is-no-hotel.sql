@@ -1,0 +1,2 @@
+CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
+INSERT INTO prefs VALUES('currentHotelId', '-1');
