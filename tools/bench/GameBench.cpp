@@ -14,8 +14,8 @@
 #include "core/data/GameData.h"
 #include "core/money/Wallet.h"
 #include "core/services/ServiceLocator.h"
-#include "core/storage/DateText.h"
 #include "core/session/GameSession.h"
+#include "core/storage/DateText.h"
 #include "playtest/Playtest.h"
 
 namespace bench {
@@ -119,7 +119,8 @@ void BenchDrawing(const std::filesystem::path& save) {
     game.Autoplay(30, false, played);
     const Playtest::Stats stats = game.TakeStats();
     fmt::print(
-        "drawing, {} s of play in {}: {} frames, mean {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms; at most {} draw calls and "
+        "drawing, {} s of play in {}: {} frames, mean {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms; at most {} draw calls "
+        "and "
         "{} triangles\n",
         30, CurrentHotel(), stats.frames.frames, stats.frames.mean, stats.frames.p99, stats.frames.max, stats.drawCalls,
         stats.triangles);
@@ -195,8 +196,9 @@ void BenchSwitches(Playtest& game) {
         game.Wait(1);
     }
     game.TakeStats();
-    fmt::print("{} hotel switches: at most {:.0f} ms of work to load a hotel, the longest frame {:.1f} ms; RSS {:.0f} MiB\n",
-               kSwitches, worstWork, worstFrame, RssMiB());
+    fmt::print(
+        "{} hotel switches: at most {:.0f} ms of work to load a hotel, the longest frame {:.1f} ms; RSS {:.0f} MiB\n",
+        kSwitches, worstWork, worstFrame, RssMiB());
 }
 
 void BenchHours(Playtest& game) {
@@ -208,7 +210,8 @@ void BenchHours(Playtest& game) {
         if (played == 0) firstMean = stats.frames.mean;
         if (played + kHour >= kTwoHours) {
             fmt::print(
-                "two hours unattended: RSS {:.0f} MiB, {} objects; frame mean {:.3f} ms in the first hour, {:.3f} ms in "
+                "two hours unattended: RSS {:.0f} MiB, {} objects; frame mean {:.3f} ms in the first hour, {:.3f} ms "
+                "in "
                 "the second\n",
                 RssMiB(), stats.objects, firstMean, stats.frames.mean);
         }
@@ -259,8 +262,9 @@ void MakeSave(const std::filesystem::path& sqlFile, int hotels) {
             if (!hotel.empty() && hotel != visited.back()) visited.push_back(hotel);
             if (played.finished || static_cast<int>(visited.size()) > hotels) break;
             if (sinceLastPurchase >= kStalled) {
-                fmt::print("the scripted player bought nothing for {:.0f} minutes in {}: the save holds what it built\n",
-                           kStalled / 60, hotel);
+                fmt::print(
+                    "the scripted player bought nothing for {:.0f} minutes in {}: the save holds what it built\n",
+                    kStalled / 60, hotel);
                 break;
             }
         }

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "playtest/ObjectMatch.h"
 #include "playtest/StateHash.h"
 
@@ -43,6 +44,7 @@ constexpr float kCornerSnap = 3;
 constexpr float kCornerReached = 0.3f;
 /// A finger held this many frames without the player moving at all is lifted and put down again, as a player does
 /// when the stick does not answer: a camera tour may hold the touches, and a held finger is not taken up after it.
+/// It goes down again only where it first went down on the same thing, never on a popup that came up meanwhile.
 constexpr int kUnansweredFrames = 30;
 constexpr float kStillStep = 1e-4f;
 /// The stick aims at a point no further along the way than this: a corner far down a straight way can lie behind
@@ -188,6 +190,7 @@ Outcome Playtest::Walk(std::string_view name) {
     int framesNoNearer = 0;
     int framesStill = 0;
     std::optional<engine::Vec3> lastPosition;
+    engine::Ref<engine::Object> stick;
     for (float walked = 0; walked < kPatience; walked += kFrame) {
         const engine::Object* player = FindFirst("Player");
         const engine::Object* goal = FindFirst(name);
@@ -214,14 +217,16 @@ Outcome Playtest::Walk(std::string_view name) {
         const engine::Vec3 to =
             camera->WorldToScreen(AimPoint(player->Position(), NextCorner(player->Position(), target)));
         const engine::Vec2 towards = engine::Normalized(engine::Vec2{to} - engine::Vec2{from});
+        engine::Object* under = engine::Service<engine::UiSystem>().HandlerAt(origin);
         if (framesStill >= kUnansweredFrames) {
             engine::Input::InjectRelease(kFinger, origin);
             pressed = false;
             framesStill = 0;
-        } else if (!pressed) {
+        } else if (!pressed && (!stick || stick.Get() == under)) {
             engine::Input::InjectPress(kFinger, origin);
             pressed = true;
-        } else {
+            stick = under;
+        } else if (pressed) {
             engine::Input::InjectMove(kFinger, origin + towards * lean);
         }
         RunFrames();
