@@ -77,7 +77,10 @@ std::string Mutator::MutateBytes(std::string text) {
     const auto at = [&] { return text.empty() ? 0 : static_cast<std::size_t>(Below(static_cast<int>(text.size()))); };
     switch (Below(5)) {
         case 0:
-            if (!text.empty()) text[at()] ^= static_cast<char>(1 << Below(8));
+            if (!text.empty()) {
+                char& byte = text[at()];
+                byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (1U << Below(8)));
+            }
             break;
         case 1: {
             const std::size_t from = at();

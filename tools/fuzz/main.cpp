@@ -68,6 +68,7 @@ int Replay(const fuzz::Target& target, const std::vector<fs::path>& files) {
 
 int Mutate(const fuzz::Target& target, int runs, std::uint64_t seed, const fs::path& keep) {
     std::vector<std::string> seeds;
+    seeds.reserve(target.seeds.size() + 1);
     for (const fs::path& file : target.seeds) seeds.push_back(Read(ExecutableFolder() / "assets" / file));
     if (target.example) seeds.push_back(target.example());
     fs::create_directories(keep);

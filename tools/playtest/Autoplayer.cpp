@@ -48,6 +48,7 @@ namespace {
 
 /// The exit dialog's button that keeps playing.
 constexpr std::string_view kExitCancel = "Exit/Panel/Cancel";
+constexpr std::string_view kPlatformCardCloses[] = {"Cards/Page/Close", "Cards/RatePrompt/Close", "Cards/Ad/Close"};
 /// A pile is worth the walk from this much on, unless a purchase waits for it.
 constexpr float kPileWorthWalking = 60;
 /// How long the player stays on one errand before looking round again.
@@ -268,6 +269,8 @@ public:
             }
             if (game.FindFirst(kExitCancel)) {
                 game.Tap(kExitCancel);
+            } else if (const std::string_view card = OpenPlatformCard(game); !card.empty()) {
+                game.Tap(card);
             } else if (!look.hotel || TouchesHeld()) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
@@ -331,6 +334,13 @@ private:
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
     }
 
+    /// The close button of a page, rate prompt or ad that the platform shows over the game; empty when none is
+    /// open. A video is left to play.
+    static std::string_view OpenPlatformCard(const Playtest& game) {
+        for (const std::string_view close : kPlatformCardCloses)
+            if (game.FindFirst(close)) return close;
+        return {};
+    }
     /// The popup on top, if any is open.
     static engine::Ref<PopupBase> OpenPopup() {
         const engine::Ref<UIController> ui = UIController::Instance();
