@@ -314,7 +314,10 @@ std::optional<engine::Preferences::Value> Playtest::Pref(std::string_view key) c
 }
 
 OffscreenDrawing* Playtest::Drawing(std::string& why) {
-    if (!drawing) drawing = OffscreenDrawing::Open(why);
+    if (!drawing) {
+        drawing = OffscreenDrawing::Open(why);
+        if (drawing) drawing->PaceSamples(options.paceSamples);
+    }
     return drawing.get();
 }
 
