@@ -9,8 +9,9 @@ fuzz=build/sanitize/fuzz
 found=$(mktemp -d -t vacancy-found.XXXXXX)
 export ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
+# A hang counts as a fault too: the input it hung on stays in current.txt or current.sql.
 run() {
-    if ! "$@" 2>>"$found/log"; then
+    if ! timeout 1200 "$@" 2>>"$found/log"; then
         status=1
         echo "bad input: $* found a fault; its input is kept in $found" >&2
     fi

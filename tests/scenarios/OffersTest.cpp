@@ -7,6 +7,8 @@
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
 #include "core/ui/UIController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WorldPin.h"
 #include "hotel/zones/ActivateZone.h"
 #include "offers/OffersService.h"
 #include "offers/TimeOfferInfo.h"
@@ -191,10 +193,16 @@ TEST_F(AutoOfferTest, TheAutomaticOfferComesInEveryHotelAndPaysAFifthWithoutTheV
     ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::AutoOfferPopup) == 1; }, 20));
     game->Wait(1);
     const std::string small = game->Text("AutoOfferPopup/Panel/Content/Reward/Amount");
+    // the world still shows through the dim, which fades in to its own alpha
+    EXPECT_NEAR(game->FindFirst("AutoOfferPopup/Dim")->Get<engine::Image>()->GetColor().a, 0.8f, 0.01f);
+    const engine::Ref<engine::WorldPin> price = game->FindFirst("Pad/Ui/Price")->Get<engine::WorldPin>();
+    EXPECT_TRUE(price->IsBehind()) << "the world's markers hide under the popup";
     game->Wait(3);  // until "No thanks" has faded in
     const float before = Dollars();
     ASSERT_TRUE(game->Tap("AutoOfferPopup/NoThanks"));
     ASSERT_TRUE(game->RunUntil([] { return OpenPopups(PopupType::AutoOfferPopup) == 0; }, 3));
+    game->Wait(0.1f);
+    EXPECT_FALSE(price->IsBehind());
     EXPECT_EQ(Interstitials("active_plaqueA"), 1);
     ASSERT_TRUE(game->RunUntil([&] { return Dollars() >= before + std::stof(small); }, 10)) << small;
 

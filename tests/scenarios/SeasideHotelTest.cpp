@@ -8,15 +8,18 @@
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
 #include "core/storage/BaseObject.h"
+#include "core/storage/PreferenceStore.h"
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupManager.h"
 #include "core/ui/UIController.h"
 #include "hotel/cabins/VendingCabin.h"
 #include "hotel/restaurant/Restaurant.h"
+#include "hotel/rooms/CleaningZone.h"
 #include "hotel/storage/StorageRoom.h"
 #include "playtest/Playtest.h"
 #include "progression/upgrades/RoomUpgrader.h"
 #include "support/Sandbox.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ class SeasideHotelTest : public testing::Test {
 protected:
     SeasideHotelTest() {
         EXPECT_TRUE(game.RunUntil([] { return InHotel("Hotel_1"); }));
+        // a player arrives here with the first hotel's part of the tutorial behind them
+        PreferenceStore::SetInt(Tutorial::kStepKey, static_cast<int>(Tutorial::Step::NewHotelShow));
         ServiceLocator<HotelsController>::Get()->LoadHotel("Hotel_2");
         EXPECT_TRUE(game.RunUntil([] { return InHotel("Hotel_2"); }));
         game.Wait(3);
@@ -64,6 +69,23 @@ protected:
         const float before = Earned("Lobby.Reception");
         ASSERT_TRUE(game.Walk("Lobby.Reception/Serve"));
         ASSERT_TRUE(game.RunUntil([&] { return Earned("Lobby.Reception") > before; }, 60));
+    }
+    /// Serves at the desks, and cleans the rooms the guests leave dirty, until the condition holds.
+    bool ServeUntil(const std::function<bool()>& condition, float seconds) {
+        const double end = engine::Time::Now() + seconds;
+        while (engine::Time::Now() < end) {
+            if (condition()) return true;
+            std::string place = "Lobby.Reception/Serve";
+            for (const engine::Ref<CleaningZone>& spot : engine::Scenes::FindAll<CleaningZone>()) {
+                if (spot->CurrentState() == FurnitureState::Dirty && spot->GetObject().IsActive()) {
+                    place = spot->GetObject().Path();
+                    break;
+                }
+            }
+            if (!game.Walk(place)) return false;
+            game.Wait(2);
+        }
+        return condition();
     }
     /// Walks onto the pad, which is paid in full from the money given.
     void Buy(const std::string& id) {
@@ -100,18 +122,20 @@ protected:
 };
 
 TEST_F(SeasideHotelTest, AGuestIsServedAndTheStockedVendingMachineAndTheRestaurantEarn) {
-    // the first area and its first room are open from the start, and so is the storage until the tutorial gives it
+    // the first area is open from the start, and the tutorial's tour of the hotel opens its first room; the storage
+    // waits for the first vending room
     EXPECT_TRUE(Open("Zone_1"));
-    EXPECT_TRUE(Open("Zone_1.Room_01"));
+    EXPECT_TRUE(game.RunUntil([] { return Open("Zone_1.Room_01"); }, 10));
     EXPECT_FALSE(Open("Zone_2"));
     const auto storage = Session().HotelObject()->InChildren<StorageRoom>();
     ASSERT_TRUE(storage);
-    EXPECT_TRUE(storage->Upgrader()->IsUnlocked());
+    EXPECT_FALSE(storage->Upgrader()->IsUnlocked());
 
     Serve();
     Session().CollectMoney(Price{Currency::Dollar, 5000});
     Buy("Zone_1.Room_02");
     Buy("Zone_1.Wending");
+    ASSERT_TRUE(game.Until("Storage/Cans/Take", 10)) << "the tutorial opens the storage";
 
     // the new machine is empty: a can from the storage stocks it, and a guest buys from it on their stay
     Carry("Storage/Cans/Take", "Zone_1.Wending/Machine/Supply/Reach");
@@ -131,14 +155,13 @@ TEST_F(SeasideHotelTest, AGuestIsServedAndTheStockedVendingMachineAndTheRestaura
     game.Wait(4);
     Buy("Restaurant");
     const Restaurant& restaurant = *Session().HotelObject()->InChildren<Restaurant>();
-    ASSERT_TRUE(game.Walk("Lobby.Reception/Serve"));
     const auto ordered = [&]() -> const RestaurantTable* {
         for (const auto& table : restaurant.Tables()) {
             if (table->CurrentState() == RestaurantTable::TableState::ClientWaiting) return table.Get();
         }
         return nullptr;
     };
-    ASSERT_TRUE(game.RunUntil([&] { return ordered() != nullptr; }, 240)) << "no guest sat down to eat";
+    ASSERT_TRUE(ServeUntil([&] { return ordered() != nullptr; }, 240)) << "no guest sat down to eat";
     const RestaurantTable& table = *ordered();
     const std::string tablePath = "Restaurant/" + table.Id() + "/Plates/Serve";
     for (const auto& [dish, count] : table.PlatesHolder()->GetItemsLeft()) {

@@ -91,6 +91,93 @@ TEST_F(TutorialPlay, LeadsANewPlayerThroughTheFirstHotelByTouch) {
     EXPECT_EQ(game->TakeStats().errors, 0);
 }
 
+/// The second hotel's part, from its first load at the new-hotel step on.
+class TutorialSeaside : public TutorialGame {
+protected:
+    void SetUp() override {
+        StoreStep(Step::NewHotelShow);
+        Start();
+        // the first hotel has nothing to show at this step
+        game->Wait(3);
+        EXPECT_EQ(CurrentStep(), Step::NewHotelShow);
+        EXPECT_FALSE(TouchesHeld());
+        Travel("Hotel_2");
+    }
+    static bool Unlocked(const std::string& id) { return Session().Data().IsUnlockedItem(id); }
+    bool ShelfShows(const std::string& shelf) const {
+        const engine::Object* found = game->FindFirst("Storage/" + shelf);
+        return found && found->WorldScale().y > 0.99f;
+    }
+    /// The tour of the hotel: its way in, then its first room, which it opens.
+    void WatchTheTour() {
+        EXPECT_EQ(CurrentStep(), Step::VendingUnlock);
+        EXPECT_TRUE(TouchesHeld());
+        EXPECT_EQ(Sent().back(), "new_hotel_unlock");
+        ASSERT_TRUE(game->RunUntil([] { return Unlocked("Zone_1.Room_01"); }, 5)) << "the tour opens the first room";
+        EXPECT_FALSE(Shows(game->FindFirst("Zone_1.Room_01/Pad"))) << "its next level waits behind its gate";
+        ASSERT_TRUE(game->RunUntil([] { return !TouchesHeld(); }, 5));
+        EXPECT_FALSE(game->FindFirst("Storage/Cans")) << "the storage is empty until the vending room";
+        EXPECT_FALSE(game->FindFirst("Storage/Towels"));
+    }
+    /// The first vending room opens the storage, whose cans are then pointed out.
+    void BuyTheVendingRoom() {
+        GiveDollars(500);
+        WalkTo("Zone_1.Wending/Pad");
+        ASSERT_TRUE(RunUntilStep(Step::CansUse, 20));
+        ASSERT_TRUE(game->Until("Storage/Cans/Take", 5));
+        EXPECT_EQ(ArrowsShown(), 1u);
+        EXPECT_FALSE(game->FindFirst("Storage/Towels"));
+    }
+    /// The pool's gate opens at the fifth star level.
+    void OpenThePoolsGate() {
+        Session().Data().currentHotel->UpgradeLevel = 5;
+        Session().Events().Emit(UpgradeHotelEvent(5, HotelId::Hotel_2));
+        ASSERT_TRUE(game->RunUntil([&] { return Shows(game->FindFirst("Pool/Pad")); }, 20));
+        GiveDollars(3000);
+    }
+    /// A towel from the storage ends the first play.
+    void TakeATowel() {
+        WalkTo("Storage/Towels/Take");
+        ASSERT_TRUE(RunUntilStep(Step::Complete, 10));
+        EXPECT_EQ(ArrowsShown(), 0u);
+        EXPECT_FALSE(engine::Scenes::Find<Tutorial>()->GetObject().Find("TutorialArrow")) << "no arrow is left";
+    }
+};
+
+TEST_F(TutorialSeaside, ToursTheNewHotelThenLeadsThroughVendingCansPoolAndTowels) {
+    WatchTheTour();
+    BuyTheVendingRoom();
+    WalkTo("Storage/Cans/Take");
+    ASSERT_TRUE(RunUntilStep(Step::PoolUnlock, 10));
+    EXPECT_EQ(ArrowsShown(), 0u);
+    WalkTo("Zone_1.Wending/Machine/Supply/Reach");
+
+    OpenThePoolsGate();
+    EXPECT_FALSE(game->FindFirst("Storage/Towels")) << "the towels wait for the pool";
+    WalkTo("Pool/Pad");
+    ASSERT_TRUE(RunUntilStep(Step::TowelUse, 20));
+    ASSERT_TRUE(game->RunUntil([&] { return ShelfShows("Towels"); }, 8)) << "the pool's tour grows the towels in";
+    EXPECT_EQ(ArrowsShown(), 1u);
+    TakeATowel();
+    EXPECT_EQ(game->TakeStats().errors, 0);
+}
+
+TEST_F(TutorialSeaside, APoolBoughtBeforeItsStepShowsTheTowelsWhenTheStepComes) {
+    WatchTheTour();
+    BuyTheVendingRoom();
+    OpenThePoolsGate();
+    WalkTo("Pool/Pad");
+    ASSERT_TRUE(game->RunUntil([] { return Unlocked("Pool"); }, 20));
+    EXPECT_EQ(CurrentStep(), Step::CansUse) << "the pool waits for its step";
+    EXPECT_FALSE(game->FindFirst("Storage/Towels"));
+
+    WalkTo("Storage/Cans/Take");
+    ASSERT_TRUE(RunUntilStep(Step::TowelUse, 10));
+    EXPECT_TRUE(ShelfShows("Towels"));
+    WalkTo("Zone_1.Wending/Machine/Supply/Reach");
+    TakeATowel();
+}
+
 /// The VIP step: the first VIP is shown as it walks in, with popups held back, and pointed out while it waits.
 class TutorialVip : public TutorialGame {
 protected:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -14,9 +15,10 @@
 #include "core/data/GameData.h"
 #include "core/money/Wallet.h"
 #include "core/services/ServiceLocator.h"
-#include "core/storage/DateText.h"
 #include "core/session/GameSession.h"
+#include "core/storage/DateText.h"
 #include "playtest/Playtest.h"
+#include "progression/unlock/UnlockZone.h"
 
 namespace bench {
 
@@ -33,6 +35,10 @@ constexpr auto kMomentLater = std::chrono::seconds(5);
 /// A scripted player who has bought nothing for this long has nothing left that it can buy.
 constexpr float kStalled = 30 * 60;
 constexpr double kFullPile = 1e6;
+constexpr int kUnlocks = 3;
+constexpr float kDrawnSeconds = 15;
+/// Pads that the player cannot reach are left after this many.
+constexpr std::size_t kPadsTried = 8;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -104,25 +110,29 @@ bool Arrive(Playtest& game) {
     return game.RunUntil([] { return !CurrentHotel().empty(); }) && (game.Wait(3), true);
 }
 
-void BenchDrawing(const std::filesystem::path& save) {
+void BenchDrawing(const std::filesystem::path& save, bool paced) {
     DataFolder data(save);
     const auto start = Clock::now();
-    Playtest game(Options(data, true));
+    playtest::PlaytestOptions options = Options(data, true);
+    options.paceSamples = paced;
+    Playtest game(options);
     game.RunFrames();
-    fmt::print("first picture, drawn on the software renderer: {:.0f} ms after the start\n", MsSince(start));
+    if (!paced)
+        fmt::print("first picture, drawn on the software renderer: {:.0f} ms after the start\n", MsSince(start));
     if (!Arrive(game)) {
         fmt::print("drawing: the hotel did not load\n");
         return;
     }
     game.TakeStats();
+    // The autoplayer's errands run past the time asked for; the figures are of the frames that ran.
     playtest::Autoplayer::Result played;
-    game.Autoplay(30, false, played);
+    game.Autoplay(kDrawnSeconds, false, played);
     const Playtest::Stats stats = game.TakeStats();
     fmt::print(
-        "drawing, {} s of play in {}: {} frames, mean {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms; at most {} draw calls and "
-        "{} triangles\n",
-        30, CurrentHotel(), stats.frames.frames, stats.frames.mean, stats.frames.p99, stats.frames.max, stats.drawCalls,
-        stats.triangles);
+        "drawing {}, the autoplayer in {}: {} frames, mean {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms; at most {} draw "
+        "calls and {} triangles\n",
+        paced ? "as the window does, multisampling given up while slow" : "with 4x multisampling", CurrentHotel(),
+        stats.frames.frames, stats.frames.mean, stats.frames.p99, stats.frames.max, stats.drawCalls, stats.triangles);
 }
 
 /// Plays in steps of a second and keeps the longest frame of each step in which something was bought.
@@ -145,6 +155,50 @@ void BenchPlay(Playtest& game) {
     fmt::print("without drawing, 120 s of play: frame mean {:.3f} ms ({:.0f} times real time), up to {} people about\n",
                mean, Playtest::kFrame * 1000 / mean, agents);
     fmt::print("a purchase: {} bought, the longest frame of a second with one {:.2f} ms\n", purchases, purchaseFrame);
+}
+
+/// The pads on show that take dollars, the nearest to the player first.
+std::vector<engine::Ref<UnlockZone>> PadsByDistance(const Playtest& game) {
+    const engine::Object* player = game.FindFirst("Player");
+    const engine::Vec3 from = player ? player->Position() : engine::Vec3{0};
+    std::vector<std::pair<float, engine::Ref<UnlockZone>>> placed;
+    for (const engine::Ref<UnlockZone>& pad : engine::Scenes::FindAll<UnlockZone>()) {
+        const Cost* cost = pad->BoundCost();
+        if (!cost || cost->Price.empty() || cost->IsAd() || !pad->GetObject().IsActive()) continue;
+        placed.emplace_back(glm::distance(from, pad->Position()), pad);
+    }
+    std::ranges::sort(placed, {}, &std::pair<float, engine::Ref<UnlockZone>>::first);
+    std::vector<engine::Ref<UnlockZone>> pads;
+    for (auto& entry : placed) pads.push_back(std::move(entry.second));
+    return pads;
+}
+
+/// Walks onto the nearest pads that the player can reach, with money enough, and keeps the longest frame of each
+/// purchase: the unlock and the shadow's bake of its patch.
+void BenchUnlocks(Playtest& game) {
+    double longest = 0;
+    int bought = 0;
+    std::vector<std::string> unreachable;
+    for (const engine::Ref<UnlockZone>& pad : PadsByDistance(game)) {
+        if (bought == kUnlocks || unreachable.size() == kPadsTried) break;
+        if (!pad || !pad->GetObject().IsActive()) continue;
+        const std::string path = pad->GetObject().Path();
+        // A pad of many levels stays with the next level's price: the purchase shows in the wallet.
+        const float price = pad->BoundCost()->MaxValue();
+        const float before = Data().wallet->GetValue(Currency::Dollar);
+        const auto paid = [&] { return before - Data().wallet->GetValue(Currency::Dollar) >= price - 0.5f; };
+        game.TakeStats();
+        if (!game.Walk(path) || !game.RunUntil(paid, 30)) {
+            unreachable.push_back(path);
+            continue;
+        }
+        game.Wait(1);
+        longest = std::max(longest, game.TakeStats().frames.max);
+        ++bought;
+    }
+    fmt::print("{} purchases on their pads: the longest frame from the walk on to a second after, {:.2f} ms\n", bought,
+               longest);
+    for (const std::string& path : unreachable) fmt::print("  the player could not buy at {}\n", path);
 }
 
 void BenchAutoSave() {
@@ -195,23 +249,23 @@ void BenchSwitches(Playtest& game) {
         game.Wait(1);
     }
     game.TakeStats();
-    fmt::print("{} hotel switches: at most {:.0f} ms of work to load a hotel, the longest frame {:.1f} ms; RSS {:.0f} MiB\n",
-               kSwitches, worstWork, worstFrame, RssMiB());
+    fmt::print(
+        "{} hotel switches: at most {:.0f} ms of work to load a hotel, the longest frame {:.1f} ms; RSS {:.0f} MiB\n",
+        kSwitches, worstWork, worstFrame, RssMiB());
 }
 
 void BenchHours(Playtest& game) {
     game.TakeStats();
-    double firstMean = 0;
+    Playtest::Stats first;
     for (float played = 0; played < kTwoHours; played += kHour) {
         game.Wait(kHour);
         const Playtest::Stats stats = game.TakeStats();
-        if (played == 0) firstMean = stats.frames.mean;
-        if (played + kHour >= kTwoHours) {
-            fmt::print(
-                "two hours unattended: RSS {:.0f} MiB, {} objects; frame mean {:.3f} ms in the first hour, {:.3f} ms in "
-                "the second\n",
-                RssMiB(), stats.objects, firstMean, stats.frames.mean);
-        }
+        if (played == 0) first = stats;
+        if (played + kHour < kTwoHours) continue;
+        fmt::print(
+            "two hours unattended: RSS {:.0f} MiB; {} objects after the first hour, {} after the second; frame mean "
+            "{:.3f} ms in the first hour, {:.3f} ms in the second\n",
+            RssMiB(), first.objects, stats.objects, first.frames.mean, stats.frames.mean);
     }
 }
 
@@ -228,6 +282,7 @@ void BenchWithoutDrawing(const std::filesystem::path& save) {
                RssMiB());
     game.Wait(3);
     BenchPile(game);
+    BenchUnlocks(game);
     BenchPlay(game);
     BenchAutoSave();
     BenchSwitches(game);
@@ -240,7 +295,10 @@ void RunGameBench(const std::filesystem::path& save, const GameBenchParts& parts
     fmt::print("the game from {}\n", save.empty() ? std::string("a new save") : save.string());
     // Without drawing first, so that its memory holds nothing of the renderer's.
     if (parts.play) BenchWithoutDrawing(save);
-    if (parts.drawing) BenchDrawing(save);
+    if (parts.drawing) {
+        BenchDrawing(save, false);
+        BenchDrawing(save, true);
+    }
 }
 
 void MakeSave(const std::filesystem::path& sqlFile, int hotels) {
@@ -259,8 +317,9 @@ void MakeSave(const std::filesystem::path& sqlFile, int hotels) {
             if (!hotel.empty() && hotel != visited.back()) visited.push_back(hotel);
             if (played.finished || static_cast<int>(visited.size()) > hotels) break;
             if (sinceLastPurchase >= kStalled) {
-                fmt::print("the scripted player bought nothing for {:.0f} minutes in {}: the save holds what it built\n",
-                           kStalled / 60, hotel);
+                fmt::print(
+                    "the scripted player bought nothing for {:.0f} minutes in {}: the save holds what it built\n",
+                    kStalled / 60, hotel);
                 break;
             }
         }

@@ -51,7 +51,8 @@ std::string Sql(const Value& value) {
 
 std::string ToSql(const std::vector<Row>& rows) {
     std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);\n";
-    for (const auto& [key, value] : rows) sql += fmt::format("INSERT INTO prefs VALUES({}, {});\n", Quoted(key), Sql(value));
+    for (const auto& [key, value] : rows)
+        sql += fmt::format("INSERT INTO prefs VALUES({}, {});\n", Quoted(key), Sql(value));
     return sql;
 }
 
@@ -67,10 +68,17 @@ std::vector<Row> ReadRows(const fs::path& file) {
     while (query && sqlite3_step(query) == SQLITE_ROW) {
         const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
         switch (sqlite3_column_type(query, 1)) {
-            case SQLITE_INTEGER: rows.emplace_back(key, sqlite3_column_int64(query, 1)); break;
-            case SQLITE_FLOAT: rows.emplace_back(key, sqlite3_column_double(query, 1)); break;
-            case SQLITE_NULL: rows.emplace_back(key, std::monostate{}); break;
-            default: rows.emplace_back(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, 1))));
+            case SQLITE_INTEGER:
+                rows.emplace_back(key, sqlite3_column_int64(query, 1));
+                break;
+            case SQLITE_FLOAT:
+                rows.emplace_back(key, sqlite3_column_double(query, 1));
+                break;
+            case SQLITE_NULL:
+                rows.emplace_back(key, std::monostate{});
+                break;
+            default:
+                rows.emplace_back(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, 1))));
         }
     }
     sqlite3_finalize(query);
@@ -98,11 +106,23 @@ Value Spoilt(Mutator& mutator, const Value& value) {
         std::erase(spoilt, '\0');  // a stored text ends there anyway
         return spoilt;
     }
-    static const std::vector<Value> kBad = {std::monostate{}, std::int64_t{-1}, std::int64_t{0},
-                                            std::int64_t{INT64_MAX}, std::int64_t{INT64_MIN}, std::int64_t{2147483648},
-                                            -1.0, 1e308, -3.4e38, std::string(""), std::string("x"),
-                                            std::string("NaN"), std::string("-1"), std::string("1e39"),
-                                            std::string("{"), std::string("[]"), std::string("0001-01-01 00:00:00")};
+    static const std::vector<Value> kBad = {std::monostate{},
+                                            std::int64_t{-1},
+                                            std::int64_t{0},
+                                            std::int64_t{INT64_MAX},
+                                            std::int64_t{INT64_MIN},
+                                            std::int64_t{2147483648},
+                                            -1.0,
+                                            1e308,
+                                            -3.4e38,
+                                            std::string(""),
+                                            std::string("x"),
+                                            std::string("NaN"),
+                                            std::string("-1"),
+                                            std::string("1e39"),
+                                            std::string("{"),
+                                            std::string("[]"),
+                                            std::string("0001-01-01 00:00:00")};
     return kBad[static_cast<std::size_t>(mutator.Below(static_cast<int>(kBad.size())))];
 }
 

@@ -83,8 +83,8 @@ const std::vector<Target>& Targets() {
         {"soft-offer-balance", &SoftOffer, {"balance/softOfferBalance.json"}},
         {"yaml",
          &Yaml,
-         {"templates/ui/OfferPopup.yaml", "templates/platform/CheatPanel.yaml", "templates/places/garden/GuestRoom.yaml",
-          "templates/people/Figure.yaml", "scenes/Demo.yaml"}},
+         {"templates/ui/OfferPopup.yaml", "templates/platform/CheatPanel.yaml",
+          "templates/places/garden/GuestRoom.yaml", "templates/people/Figure.yaml", "scenes/Demo.yaml"}},
     };
     return targets;
 }

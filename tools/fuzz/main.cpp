@@ -7,12 +7,12 @@
 //     fuzz random-player [--runs N] [--seed S] [--seconds T]   a random player on N seeds, T seconds each
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/types/Types.h"
 #include "engine/EngineTypes.h"
@@ -68,13 +68,15 @@ int Replay(const fuzz::Target& target, const std::vector<fs::path>& files) {
 
 int Mutate(const fuzz::Target& target, int runs, std::uint64_t seed, const fs::path& keep) {
     std::vector<std::string> seeds;
+    seeds.reserve(target.seeds.size() + 1);
     for (const fs::path& file : target.seeds) seeds.push_back(Read(ExecutableFolder() / "assets" / file));
     if (target.example) seeds.push_back(target.example());
     fs::create_directories(keep);
     fuzz::Mutator mutator(seed);
     int failed = 0;
     for (int run = 0; run < runs; ++run) {
-        const std::string input = mutator.Mutate(seeds[static_cast<std::size_t>(mutator.Below(static_cast<int>(seeds.size())))]);
+        const std::string input =
+            mutator.Mutate(seeds[static_cast<std::size_t>(mutator.Below(static_cast<int>(seeds.size())))]);
         std::ofstream(keep / "current.txt", std::ios::binary) << input;
         alarm(kHangSeconds);
         std::string fault;
@@ -101,8 +103,10 @@ int main(int argc, char** argv) {
     fs::path keep = "fuzz-found";
     float seconds = 3600;
     std::vector<fs::path> files;
-    options.add_option("target", name, "saved-record, publisher, prices-balance, custom-balance, "
-                                       "soft-offer-balance, yaml, stored-values or random-player")
+    options
+        .add_option("target", name,
+                    "saved-record, publisher, prices-balance, custom-balance, "
+                    "soft-offer-balance, yaml, stored-values or random-player")
         ->required();
     options.add_option("files", files, "Inputs to try once each, instead of mutating")->check(CLI::ExistingFile);
     options.add_option("--runs", runs, "How many mutated inputs to try")->capture_default_str();

@@ -33,8 +33,10 @@ constexpr std::string_view kEventsFile = "events.jsonl";
 constexpr std::string_view kDamagedStem = "prefs.damaged-";
 /// The script plays in steps of a second, so that the answers count the game's seconds as they pass.
 constexpr int kPlaySteps = 3600;
-/// The longest a run lives without the moment it waits for.
+/// The longest a run lives without the moment it waits for, once it shows the HUD, and before: a build with the
+/// sanitizers starts slowly.
 constexpr Seconds kPatience{10};
+constexpr Seconds kStartPatience{60};
 constexpr Seconds kLongestTimedKill{3};
 /// One frame, and a little for the log line that trails the moment it tells of.
 constexpr double kLagSlack = 1.0 / 30 + 0.1;
@@ -258,7 +260,7 @@ void Play(const KillTestOptions& options, Run& run, off_t fileLimit, std::mt1993
         if (!killAt) {
             if (timed && now - started >= killAfter) killAt = now;
             if (!timed && seen >= moments) killAt = now + std::chrono::duration_cast<Clock::duration>(trail);
-            if (now - hudAt.value_or(started) >= kPatience) killAt = now;
+            if (hudAt ? now - *hudAt >= kPatience : now - started >= kStartPatience) killAt = now;
         }
         if (killAt && now >= *killAt) {
             ::kill(child.pid, SIGKILL);

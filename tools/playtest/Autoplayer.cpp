@@ -43,17 +43,17 @@
 #include "hotel/venues/Elevator.h"
 #include "hotel/venues/SimpleQueueRoomController.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
+#include "hotel/zones/StendZone.h"
 #include "playtest/Playtest.h"
 #include "progression/unlock/UnlockZone.h"
+#include "ui/customize/CustomizePopup.h"
 
 namespace playtest {
 namespace {
 
 /// The exit dialog's button that keeps playing.
 constexpr std::string_view kExitCancel = "Exit/Panel/Cancel";
-/// The close buttons of the platform's cards that wait for an answer: the rate prompt and a page. A video closes
-/// once it has played, and the player lets an ad be.
-constexpr std::array<std::string_view, 2> kCardCloses = {"Cards/RatePrompt/Close", "Cards/Page/Close"};
+constexpr std::string_view kPlatformCardCloses[] = {"Cards/Page/Close", "Cards/RatePrompt/Close", "Cards/Ad/Close"};
 /// A pile is worth the walk from this much on, unless a purchase waits for it.
 constexpr float kPileWorthWalking = 60;
 /// How long the player stays on one errand before looking round again.
@@ -63,6 +63,9 @@ constexpr float kCleanSeconds = 6;
 constexpr float kRestockSeconds = 6;
 /// Nearer than this to a pad, the player stands on it.
 constexpr float kStepOffDistance = 3;
+/// How long a stand's popup may take to open and to slide in, and how often a stand is visited.
+constexpr float kPopupSeconds = 2;
+constexpr double kStandRevisitSeconds = 300;
 /// The pause when there is nothing to do.
 constexpr float kIdleSeconds = 1;
 /// How long a dirt spot or pad that could not be reached is left alone.
@@ -330,13 +333,13 @@ public:
             if (look.hotel) std::ranges::move(stuckWatch.Look(*look.hotel), std::back_inserter(result.stuck));
             if (game.FindFirst(kExitCancel)) {
                 game.Tap(kExitCancel);
-            } else if (CloseCard(game)) {
-                game.Wait(kIdleSeconds);
+            } else if (const std::string_view card = OpenPlatformCard(game); !card.empty()) {
+                game.Tap(card);
             } else if (!look.hotel || TouchesHeld()) {
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
                 if (!Answer(game, *popup, videos)) StepOff(game, look, *popup);
-            } else if (look.Finished()) {
+            } else if (look.Finished() && NothingLeftOnTheStands(*look.hotel)) {
                 const engine::Ref<Elevator> elevator = NextHotelElevator(*look.hotel);
                 if (!elevator) {
                     result.finished = true;
@@ -348,6 +351,9 @@ public:
             } else if (look.pad && Dollars() >= look.padPrice) {
                 // paying takes a moment, and a bought room earns sooner than a cleaned one
                 if (Buy(game, look)) ++result.purchases;
+            } else if (const engine::Ref<StendZone> stand = look.pad ? nullptr : StandDue(*look.hotel)) {
+                // with every pad bought, spare money goes on looks
+                result.purchases += Decorate(game, *stand);
             } else if (look.dirt) {
                 Clean(game, look.dirt);
             } else if (look.waitingVenue) {
@@ -399,6 +405,9 @@ private:
                 return session && !travel->IsLoading() && session->GetObject().SceneName() == next;
             },
             kTravelSeconds);
+        // the next hotel's stands and pads may bear the same paths as this one's
+        standVisits.clear();
+        unreachable.clear();
     }
 
     /// Walks to the target; one that cannot be reached is left alone for a while.
@@ -427,14 +436,13 @@ private:
         result.longestWait = std::max(result.longestWait, static_cast<float>(engine::Time::Now() - start));
     }
 
-    /// Closes a platform card that lies over the game and waits for an answer.
-    static bool CloseCard(Playtest& game) {
-        for (const std::string_view close : kCardCloses) {
-            if (game.FindFirst(close) && game.Tap(close)) return true;
-        }
-        return false;
+    /// The close button of a page, rate prompt or ad that the platform shows over the game; empty when none is
+    /// open. A video is left to play.
+    static std::string_view OpenPlatformCard(const Playtest& game) {
+        for (const std::string_view close : kPlatformCardCloses)
+            if (game.FindFirst(close)) return close;
+        return {};
     }
-
     /// The popup on top, if any is open.
     static engine::Ref<PopupBase> OpenPopup() {
         const engine::Ref<UIController> ui = UIController::Instance();
@@ -535,6 +543,7 @@ private:
         const std::string path = pad->GetObject().Path();
         bool unlocked = false;
         StepOff(game, look, pad->GetObject());
+        if (!pad) return false;
         pad->OnUnlock.Add(&listener, [&](const std::string&) { unlocked = true; });
         if (Walk(game, pad->GetObject())) {
             (void)game.RunUntil([&] { return unlocked || !pad || Dollars() < 1; }, kPadSeconds);
@@ -556,10 +565,71 @@ private:
     }
 
     StuckWatch stuckWatch;
+    /// With nothing left on the pads, a customisation stand not visited for a while.
+    engine::Ref<StendZone> StandDue(const Hotel& hotel) const {
+        for (const engine::Ref<StendZone>& stand : hotel.AllInChildren<StendZone>()) {
+            const auto visited = standVisits.find(stand->GetObject().Path());
+            if (visited == standVisits.end() || engine::Time::Now() - visited->second.when >= kStandRevisitSeconds) {
+                return stand;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Every stand was visited and had nothing left that the player could pay for.
+    bool NothingLeftOnTheStands(const Hotel& hotel) const {
+        const std::vector<engine::Ref<StendZone>> stands = hotel.AllInChildren<StendZone>();
+        return std::ranges::all_of(stands, [&](const engine::Ref<StendZone>& stand) {
+            const auto visit = standVisits.find(stand->GetObject().Path());
+            return visit != standVisits.end() && visit->second.bought == 0;
+        });
+    }
+
+    /// Stands on the stand until its popup is up, buys on its first page every card it can pay for, closes it and
+    /// steps off; the number of cards bought.
+    int Decorate(Playtest& game, const StendZone& stand) {
+        StandVisit& visit = standVisits[stand.GetObject().Path()];
+        visit = {.when = engine::Time::Now(), .bought = -1};
+        if (!Walk(game, stand.GetObject())) return 0;
+        if (!game.RunUntil([] { return OpenCustomizePopup() != nullptr; }, kPopupSeconds)) return 0;
+        game.Wait(kPopupSeconds);  // it slides in
+        int bought = 0;
+        if (const engine::Ref<PopupBase> popup = OpenCustomizePopup()) {
+            for (const Playtest::Found& card : game.Find(popup->GetObject().Path() + "/Buy")) {
+                const float before = Dollars();
+                if (!game.Tap(card.path)) continue;
+                game.Wait(kIdleSeconds);
+                bought += Dollars() < before;
+            }
+            // the popup's dim holds the finger that would steer the player off the stand
+            if (game.FindFirst(popup->GetObject().Path() + "/Close"))
+                (void)game.Tap(popup->GetObject().Path() + "/Close");
+            game.Wait(kIdleSeconds);
+        }
+        const engine::Ref<Reception> reception = engine::Scenes::Find<Hotel>()->GetReception();
+        const engine::Ref<ReceptionZone> zone =
+            reception ? reception->GetObject().InChildren<ReceptionZone>() : nullptr;
+        if (zone) (void)Walk(game, zone->GetObject());
+        visit.bought = bought;
+        return bought;
+    }
+    static engine::Ref<PopupBase> OpenCustomizePopup() {
+        const engine::Ref<PopupBase> popup = OpenPopup();
+        const bool customizes = popup && (popup->Get<CustomizeHotelPopup>() || popup->Get<CustomizeRoomPopup>());
+        return customizes ? popup : nullptr;
+    }
+
     /// Owns the autoplayer's handlers on the game's events.
     engine::Tracked listener;
     /// Until when each target that could not be reached is left alone, by path.
     std::map<std::string, double> unreachable;
+    /// When each customisation stand was last visited, by path, and what was bought there; -1 when its popup did not
+    /// open.
+    struct StandVisit {
+        double when = 0;
+        int bought = -1;
+    };
+    std::map<std::string, StandVisit> standVisits;
 };
 
 }  // namespace

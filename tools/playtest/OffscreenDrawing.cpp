@@ -31,6 +31,8 @@ OffscreenDrawing::~OffscreenDrawing() { picture.reset(); }
 
 void OffscreenDrawing::Draw(engine::Vec2 size) { picture->Draw(size); }
 
+void OffscreenDrawing::PaceSamples(bool on) { picture->PaceSamples(on); }
+
 bool OffscreenDrawing::Save(const std::filesystem::path& file, engine::Vec2 size) { return picture->Save(file, size); }
 
 int OffscreenDrawing::DrawCalls() const { return picture->DrawCalls(); }

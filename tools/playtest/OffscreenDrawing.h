@@ -25,6 +25,8 @@ public:
     ~OffscreenDrawing();
 
     void Draw(engine::Vec2 size);
+    /// Frames give up multisampling while they run slow, as the window's do on a software renderer.
+    void PaceSamples(bool on);
     /// False, with an error logged, when the file cannot be written.
     bool Save(const std::filesystem::path& file, engine::Vec2 size);
 

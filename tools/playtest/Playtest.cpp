@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "playtest/ObjectMatch.h"
 #include "playtest/StateHash.h"
 
@@ -43,8 +44,12 @@ constexpr float kCornerSnap = 3;
 constexpr float kCornerReached = 0.3f;
 /// A finger held this many frames without the player moving at all is lifted and put down again, as a player does
 /// when the stick does not answer: a camera tour may hold the touches, and a held finger is not taken up after it.
+/// It goes down again only where it first went down on the same thing, never on a popup that came up meanwhile.
 constexpr int kUnansweredFrames = 30;
 constexpr float kStillStep = 1e-4f;
+/// The stick aims at a point no further along the way than this: a corner far down a straight way can lie behind
+/// the camera, where its place on screen turns round.
+constexpr float kAimReach = 6;
 
 /// Where a walk heads for: the middle of the goal's trigger, such as a pad, a pile or a dirt spot, else the goal.
 engine::Vec3 WalkTarget(const engine::Object& goal) {
@@ -75,6 +80,13 @@ engine::Vec3 NextCorner(engine::Vec3 from, engine::Vec3 goal) {
         if (FloorDistance(from, corner) > kCornerReached) return corner;
     }
     return goal;
+}
+
+/// On the floor from `from` towards `corner`, at most `kAimReach` away.
+engine::Vec3 AimPoint(engine::Vec3 from, engine::Vec3 corner) {
+    const engine::Vec3 way{corner.x - from.x, 0, corner.z - from.z};
+    const float length = glm::length(way);
+    return length <= kAimReach ? corner : from + way * (kAimReach / length);
 }
 
 /// The one the picture is drawn through, chosen as the renderer chooses: the first that a brain drives, or else the
@@ -178,6 +190,7 @@ Outcome Playtest::Walk(std::string_view name) {
     int framesNoNearer = 0;
     int framesStill = 0;
     std::optional<engine::Vec3> lastPosition;
+    engine::Ref<engine::Object> stick;
     for (float walked = 0; walked < kPatience; walked += kFrame) {
         const engine::Object* player = FindFirst("Player");
         const engine::Object* goal = FindFirst(name);
@@ -201,16 +214,19 @@ Outcome Playtest::Walk(std::string_view name) {
         // The stick turns the way the screen shows, whatever the camera's angle, towards the next corner of the way
         // round whatever stands between.
         const engine::Vec3 from = camera->WorldToScreen(player->Position());
-        const engine::Vec3 to = camera->WorldToScreen(NextCorner(player->Position(), target));
+        const engine::Vec3 to =
+            camera->WorldToScreen(AimPoint(player->Position(), NextCorner(player->Position(), target)));
         const engine::Vec2 towards = engine::Normalized(engine::Vec2{to} - engine::Vec2{from});
+        engine::Object* under = engine::Service<engine::UiSystem>().HandlerAt(origin);
         if (framesStill >= kUnansweredFrames) {
             engine::Input::InjectRelease(kFinger, origin);
             pressed = false;
             framesStill = 0;
-        } else if (!pressed) {
+        } else if (!pressed && (!stick || stick.Get() == under)) {
             engine::Input::InjectPress(kFinger, origin);
             pressed = true;
-        } else {
+            stick = under;
+        } else if (pressed) {
             engine::Input::InjectMove(kFinger, origin + towards * lean);
         }
         RunFrames();
@@ -298,7 +314,10 @@ std::optional<engine::Preferences::Value> Playtest::Pref(std::string_view key) c
 }
 
 OffscreenDrawing* Playtest::Drawing(std::string& why) {
-    if (!drawing) drawing = OffscreenDrawing::Open(why);
+    if (!drawing) {
+        drawing = OffscreenDrawing::Open(why);
+        if (drawing) drawing->PaceSamples(options.paceSamples);
+    }
     return drawing.get();
 }
 

@@ -39,6 +39,8 @@ struct PlaytestOptions {
     engine::DateTime clockStart{std::chrono::sys_days{std::chrono::year{2030} / 1 / 1} + std::chrono::hours{12}};
     /// Renders every frame off screen, at the screen's size.
     bool draw = false;
+    /// Those frames give up multisampling while they run slow, as the window's do on a software renderer.
+    bool paceSamples = false;
     /// Registers a test's own behaviour types, at each start before the first scene is built.
     std::function<void(engine::TypeRegistry&)> extraTypes;
     /// The launch scene unless a test plays a scene of its own.

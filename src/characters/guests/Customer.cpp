@@ -144,6 +144,7 @@ engine::Task<> Customer::SendToCabin(engine::Vec3 position, engine::Vec3 directi
 
 void Customer::StepIntoToilet(engine::Vec3 position, engine::Vec3 direction) {
     if (!movement) return;
+    toiletWayIn = direction;
     movement->SetDestination(position + direction * kCabinStep);
     engine::Tweens::After(*this, kToiletSitDelay, [this, direction] {
         if (anim) anim->SetSettingOnToilet(true);
@@ -164,7 +165,7 @@ engine::Task<> Customer::ExitCabin(TransferableItemType cabinType) {
         }
         co_await engine::Seconds(kToiletExitPause);
         if (!movement) co_return;
-        movement->SetDestination(Position() + Forward() * kCabinStep);
+        movement->SetDestination(Position() - toiletWayIn * kCabinStep);
     }
     if (movement) co_await movement->WaitStopped();
 }

@@ -93,6 +93,8 @@ private:
     engine::Ref<ICustomerMovement> movement;
     engine::Ref<CustomerAnimator> anim;
     bool isVip = false;
+    /// The way into the toilet cabin last entered: the guest steps out against it, whichever way it faces by then.
+    engine::Vec3 toiletWayIn{0, 0, 1};
 
     engine::Ref<engine::Object> handRoot;
     engine::Ref<Bubble> bubble;

@@ -86,7 +86,6 @@ void Money::Events_Listener(const IEvent& record) {
 
 void Money::ShowSkin() {
     TransformEx::Clear(GetObject());
-    const bool premium = IsSpecialSkinUsed() && IsBoosted();
-    const engine::Template& look = premium ? premiumSkin : defaultSkin;
+    const engine::Template& look = ShowsPremiumSkin() ? premiumSkin : defaultSkin;
     skin = look ? &look.Instantiate({.parent = &GetObject()}) : nullptr;
 }

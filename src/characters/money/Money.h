@@ -44,6 +44,8 @@ public:
     static float ValueScaler();
     /// The income booster sets it while it runs; bills of the money box keep their face value.
     static void SetValueScaler(float value);
+    /// The bill wears the premium look rather than its plain one.
+    bool ShowsPremiumSkin() const { return IsSpecialSkinUsed() && IsBoosted(); }
 
 private:
     static constexpr float kDefaultDropForce = 5;

@@ -1,6 +1,7 @@
 #include "characters/money/StackOfMoney.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "characters/money/Money.h"
@@ -8,6 +9,7 @@
 #include "characters/money/StackOfMoneyEmptyEvent.h"
 #include "core/events/GameEventSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/mesh/ModelView.h"
 #include "engine/tween/Tweens.h"
 #include "hotel/parts/IHotelSession.h"
 
@@ -72,6 +74,8 @@ void StackOfMoney::Add(Money& money) {
     if (useMoneyScale) size *= object.LocalScale();
     const auto [cell, position] = GetNextPosition(size);
     engine::Tween move = engine::Tweens::Move(object, position, kMoveToCell).BindTo(*this);
+    if (billTurn != 0) engine::Tweens::RotateLocal(object, {0, CellTurn(cell), 0}, kMoveToCell).BindTo(*this);
+    ShowLayer(money, cell);
     if (isFull) {
         move.OnComplete([this, bill = engine::Ref<Money>(money)] { Hide(bill); });
     } else {
@@ -122,6 +126,18 @@ engine::Vec3 StackOfMoney::CellOffset(engine::Vec3 steps, engine::Vec3 size) con
     const engine::Object& object = GetObject();
     const engine::Vec3 offset = object.Right() * steps.x + object.Up() * steps.y + object.Forward() * steps.z;
     return offset * size;
+}
+
+float StackOfMoney::CellTurn(const Cell& cell) const {
+    // a fixed shuffle of steps from -1 to 1, so that neighbours, above and beside, differ
+    constexpr std::array kSteps{0.25f, -0.75f, 1.0f, -0.5f, 0.75f, -1.0f, 0.5f, -0.25f, 0.0f};
+    const auto [column, row, layer] = cell;
+    return billTurn * kSteps[static_cast<std::size_t>(column * 5 + row * 3 + layer * 7) % kSteps.size()];
+}
+
+void StackOfMoney::ShowLayer(Money& money, const Cell& cell) const {
+    if (!lightLayer || money.ShowsPremiumSkin() || std::get<2>(cell) % 2 == 0) return;
+    if (const auto view = money.GetObject().InChildren<engine::ModelView>()) view->SetModel(lightLayer);
 }
 
 void StackOfMoney::CalculateBounds(engine::Vec3 size) {

@@ -10,6 +10,7 @@
 #include "core/money/Price.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Event.h"
+#include "engine/render/mesh/Model.h"
 #include "engine/scene/Behaviour.h"
 #include "hotel/money/IMoneyPile.h"
 
@@ -76,6 +77,10 @@ private:
     void CalculateBounds(engine::Vec3 size);
     void Advance();
     engine::Vec3 CellOffset(engine::Vec3 steps, engine::Vec3 size) const;
+    /// The cell's own turn about the vertical, within `billTurn`.
+    float CellTurn(const Cell& cell) const;
+    /// Shows a plain bill on an odd layer in the light look.
+    void ShowLayer(Money& money, const Cell& cell) const;
     /// A bill that flew onto a full pile turns into hidden value at its worth of that moment.
     void Hide(const engine::Ref<Money>& bill);
 
@@ -85,6 +90,11 @@ private:
     float delay = 0;
     bool useMoneyScale = false;
     bool levelFill = true;
+    /// The most that a piled bill is turned about the vertical, in degrees either way, so that a pile looks stacked by
+    /// hand; each cell has its own turn, the same every time.
+    float billTurn = 0;
+    /// What a plain bill shows on every other layer, so that the layers read apart; none keeps every bill as it is.
+    engine::Asset<engine::Model> lightLayer;
 
     engine::Ref<IMoneySession> session;
     float allMoneyValue = 0;
@@ -100,5 +110,5 @@ private:
     engine::Ref<MoneyCollector> currentCollector;
     MoneySourceTarget placement = MoneySourceTarget::None;
 
-    DESIGNER_FIELDS(maxCols, maxRows, maxHeight, delay, useMoneyScale, levelFill)
+    DESIGNER_FIELDS(maxCols, maxRows, maxHeight, delay, useMoneyScale, levelFill, billTurn, lightLayer)
 };

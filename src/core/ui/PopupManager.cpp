@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/debug/Debug.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -16,6 +17,14 @@ bool RemoveOne(List& list, const Value& value) {
 }
 
 }  // namespace
+
+void PopupManager::OnLateFrame() {
+    const bool open = std::ranges::any_of(activePopups, [](const engine::Ref<PopupBase>& popup) { return !!popup; });
+    engine::Service<engine::UiSystem>().HidePinsBelow(open && canvas ? std::optional(canvas->SortOrder())
+                                                                     : std::nullopt);
+}
+
+void PopupManager::OnDisable() { engine::Service<engine::UiSystem>().HidePinsBelow(std::nullopt); }
 
 void PopupManager::Show(PopupType type, OpenAction popupOpenAction, bool showOverlay, bool canShowMultiple) {
     // A popup destroyed by somebody else must not hold up the queue for ever.

@@ -8,7 +8,8 @@
 #include "engine/ui/Canvas.h"
 
 /// Opens popups by type, one at a time: further requests wait in order of arrival unless they ask to be shown over
-/// the open one. A popup is created within Show, so it shows by the time Show returns.
+/// the open one. A popup is created within Show, so it shows by the time Show returns. While one is open, the world's
+/// markers on the canvases below the popups' are hidden.
 class PopupManager : public engine::Behaviour {
 public:
     using OpenAction = std::function<void(PopupBase&)>;
@@ -39,6 +40,9 @@ public:
 
     /// (type, shown)
     engine::Event<PopupType, bool> OnPopupStateChanged;
+
+    void OnLateFrame() override;
+    void OnDisable() override;
 
 private:
     void Create(PopupType type, const OpenAction& popupOpenAction);

@@ -6,8 +6,9 @@ void SlideInPopup::OnShow() {
     PopupBase::OnShow();
     namespace Tweens = engine::Tweens;
     if (background) {
+        if (authoredDim < 0) authoredDim = background->GetColor().a;
         background->SetAlpha(0);
-        Tweens::Fade(*background, dimAlpha, fadeDuration).SetRealTime().SetTarget(*this);
+        Tweens::Fade(*background, authoredDim * dimAlpha, fadeDuration).SetRealTime().SetTarget(*this);
     }
     if (content) {
         const engine::Vec2 shown = content->AnchoredPosition();

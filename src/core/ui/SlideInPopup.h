@@ -23,7 +23,7 @@ protected:
     /// False when an answer was given already; otherwise notes this one and stops every button of the popup.
     bool TryAnswer();
 
-    /// How dark the world gets behind the popup: the background's alpha once faded in.
+    /// How dark the world gets behind the popup: a share of the background's own alpha, which it fades in to.
     float dimAlpha = 1;
     float fadeDuration = 0;
     engine::Ref<engine::Image> background;
@@ -38,6 +38,8 @@ protected:
 private:
     bool hiding = false;
     bool answered = false;
+    /// The background's alpha as authored, read before the first fade; below 0 until then.
+    float authoredDim = -1;
 
     DESIGNER_FIELDS_WITH(PopupBase, fadeDuration, background, content, contentCanvasGroup, contentOffset,
                          contentShowDuration, contentShowDelay, contentShowCurve, fadeCurve)

@@ -54,6 +54,10 @@ void UiSystem::RemoveLayout(Layout& layout) { RemoveFrom(layouts, layout); }
 void UiSystem::AddPin(WorldPin& pin) { AddOnce(pins, pin); }
 void UiSystem::RemovePin(WorldPin& pin) { RemoveFrom(pins, pin); }
 
+bool UiSystem::PinsHiddenOn(const Canvas& canvas) const {
+    return pinsHiddenBelow && canvas.SortOrder() < *pinsHiddenBelow;
+}
+
 void UiSystem::FollowPins() {
     const std::vector<Ref<WorldPin>> following = pins;
     for (const Ref<WorldPin>& pin : following) {

@@ -54,6 +54,9 @@ public:
     void RemoveLayout(Layout& layout);
     void AddPin(WorldPin& pin);
     void RemovePin(WorldPin& pin);
+    /// Hides the world pins of every canvas that sorts below `sortOrder`, as under a popup; none shows them all.
+    void HidePinsBelow(std::optional<int> sortOrder) { pinsHiddenBelow = sortOrder; }
+    bool PinsHiddenOn(const Canvas& canvas) const;
 
 private:
     /// From the drawing order: the canvases in the order they draw.
@@ -63,6 +66,7 @@ private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Layout>> layouts;
     std::vector<Ref<WorldPin>> pins;
+    std::optional<int> pinsHiddenBelow;
     PointerState pointer;
     PointerRouter router;
 };

@@ -31,7 +31,8 @@ void WorldPin::Follow() {
     const Vec3 point = target->Position() + offset;
     const Vec3 screen = camera->WorldToScreen(point);
     // A point shrunk to nothing, such as a pad that waits for its gate, takes its pins with it.
-    behind = !(screen.z > 0) || glm::all(glm::lessThan(glm::abs(target->WorldScale()), Vec3{kShrunk}));
+    behind = !(screen.z > 0) || glm::all(glm::lessThan(glm::abs(target->WorldScale()), Vec3{kShrunk})) ||
+             Service<UiSystem>().PinsHiddenOn(*canvas);
     if (behind) return;
     const BoxTransform& toCanvas = parent->ToCanvas();
     const Vec2 local =

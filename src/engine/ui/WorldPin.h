@@ -10,8 +10,9 @@ class Canvas;
 /// Keeps an interface rectangle over a point of the world at its own size on the screen: progress rings, speech
 /// bubbles, pins above the floor. It follows after the cameras have moved, just before the interface is drawn, and
 /// while the point is behind the camera, or scaled to nothing, neither it nor anything below it shows or takes the
-/// pointer. Its parent should cover the screen. With `unitPixels` it grows and shrinks with the world instead, as if
-/// printed on it: at a point where one unit of the world spans that many canvas pixels it shows at its own size.
+/// pointer; nor while `UiSystem` hides the pins of its canvas. Its parent should cover the screen. With `unitPixels` it
+/// grows and shrinks with the world instead, as if printed on it: at a point where one unit of the world spans that
+/// many canvas pixels it shows at its own size.
 class WorldPin : public Behaviour {
 public:
     void OnEnable() override;

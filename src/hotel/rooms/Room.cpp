@@ -24,7 +24,7 @@ void Room::Initialize(const RoomUnlockInfo* roomInfo, std::vector<Cost>& costs,
 }
 
 void Room::ForceUnlock(bool isImmediate) {
-    roomUpgrader->Upgrade(isImmediate, true);
+    roomUpgrader->GiveLevel(isImmediate);
     const engine::Ref<ProgressSession> session = ProgressSession::Current();
     if (!session) return;
     session->UpgradeRoom(Id(), roomUpgrader, roomUpgrader->Level(), 0, false);

@@ -110,6 +110,11 @@ void BaseUpgrader::Upgrade(bool isImmediate, bool force) {
     }
 }
 
+void BaseUpgrader::GiveLevel(bool isImmediate) {
+    SetWasLastUpgradeUnlocked(false);
+    Upgrade(isImmediate, true);
+}
+
 void BaseUpgrader::UpdateUnlockZone() {
     if (!activateZone) return;
     if (!data.costs || currentLevel >= static_cast<int>(data.costs->size())) {

@@ -44,6 +44,9 @@ public:
     void Deinitialize() override {}
     /// `force`: a level replayed from the save; `isImmediate`: a level applied without presentation.
     virtual void Upgrade(bool isImmediate, bool force);
+    /// A level given in play rather than replayed from the save, without stars or analytics: the gate of the level
+    /// after it decides afresh, instead of inheriting the open gate of the level given.
+    void GiveLevel(bool isImmediate);
     void CheckUpgradeLimited(bool isImmediate) override;
     virtual void ChangeActiveZoneScaleState(bool isShown, bool isImmediate);
     void ForceFullUpgrade() override;

@@ -1,7 +1,6 @@
 #include "ui/tutorial/Tutorial.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "characters/guests/Customer.h"
 #include "characters/guests/ServeCustomerCompleteEvent.h"
@@ -22,6 +21,7 @@
 #include "offers/vip/VipCustomer.h"
 #include "offers/vip/VipCustomerController.h"
 #include "offers/vip/VipEvents.h"
+#include "progression/UpgradeEventType.h"
 #include "progression/unlock/UnlockZone.h"
 #include "progression/upgrades/RoomUpgrader.h"
 #include "sdk/LumKit.h"
@@ -29,13 +29,6 @@
 #include "ui/tutorial/TutorialEventsListener.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
-
-bool IdHas(const std::string& id, std::string_view part) { return Lower(id).find(part) != std::string::npos; }
 
 bool IsVipEnabled() { return LumKit::gameConfig().isVipEnabled != 0; }
 
@@ -91,10 +84,11 @@ void Tutorial::ApplyResumeRules() {
 }
 
 void Tutorial::SkipBoughtVenue() {
-    if ((IsStorageUnlock() && IsVenueBought("toilet")) || (IsVending() && IsVenueBought("wending"))) {
+    if ((IsStorageUnlock() && IsVenueBought(UpgradeEventType::Toilet)) ||
+        (IsVending() && IsVenueBought(UpgradeEventType::Vending))) {
         OpenStorage();
         NextStep();
-    } else if (IsPool() && IsVenueBought("pool")) {
+    } else if (IsPool() && IsVenueBought(UpgradeEventType::Pool)) {
         if (const engine::Ref<StorageShelf> shelf = FirstShelf(TransferableItemType::Towel)) {
             GrowShelf(shelf->GetObject(), true);
         }
@@ -102,11 +96,13 @@ void Tutorial::SkipBoughtVenue() {
     }
 }
 
-bool Tutorial::IsVenueBought(std::string_view idPart) const {
+bool Tutorial::IsVenueBought(UpgradeEventType venue) const {
     const ::Hotel* hotel = session ? session->Hotel() : nullptr;
     if (!hotel) return false;
-    return std::ranges::any_of(hotel->UpgradesById(), [idPart](const auto& entry) {
-        return entry.second && entry.second->Level() > 0 && IdHas(entry.first, idPart);
+    // by kind, not by id: a pool's free first sunbed carries the pool's name
+    return std::ranges::any_of(hotel->UpgradesById(), [venue](const auto& entry) {
+        const auto* upgrader = dynamic_cast<const BaseUpgrader*>(entry.second.Get());
+        return upgrader && upgrader->UpgradeEventType() == venue && upgrader->IsUnlocked();
     });
 }
 

@@ -24,6 +24,7 @@ class UnlockZone;
 struct OnVipCustomerStateChanged;
 struct UnlockRoomEvent;
 enum class TransferableItemType;
+enum class UpgradeEventType;
 
 /// The scripted first play. It leads a new player through the first hotel (first guest, cleaning, first room, second
 /// guest, storage, toilet paper, VIP), tours the second hotel when it first stands, and leads through vending, cans,
@@ -106,7 +107,7 @@ private:
     void ApplyResumeRules();
     /// A step that finds its venue bought already opens what that venue needs and moves on.
     void SkipBoughtVenue();
-    bool IsVenueBought(std::string_view idPart) const;
+    bool IsVenueBought(UpgradeEventType venue) const;
     engine::Task<> LoadArrow();
     void NextStep();
     void Dispose();

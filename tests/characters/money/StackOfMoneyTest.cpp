@@ -1,4 +1,7 @@
+#include <set>
+
 #include "characters/money/MoneyFixture.h"
+#include "engine/render/mesh/ModelView.h"
 
 namespace {
 
@@ -73,6 +76,29 @@ INSTANTIATE_TEST_SUITE_P(Orders, PileFillTest,
                                                    {1, 1, 2},
                                                    {0, 2, 0}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MoneyTest, APileLaysLightAndDarkLayersInTurnWithEachBillTurnedALittle) {
+    StackOfMoney& pile =
+        Pile("{maxCols: 2, maxRows: 3, maxHeight: 4, levelFill: true, billTurn: 4, lightLayer: props/BillLight}");
+    std::vector<engine::Ref<Money>> bills;
+    for (int i = 0; i < 12; ++i) {
+        bills.emplace_back(Bill(10));
+        pile.Add(*bills.back());
+    }
+    sandbox.Run(0.6f);
+    std::set<float> turns;
+    for (std::size_t i = 0; i < bills.size(); ++i) {
+        const engine::Object& bill = bills[i]->GetObject();
+        const bool light = i >= 6;
+        EXPECT_EQ(bill.InChildren<engine::ModelView>()->GetModel(),
+                  engine::Asset<engine::Model>(light ? "props/BillLight" : "props/Bill").Get())
+            << "bill " << i + 1;
+        const float turn = engine::ToEuler(bill.LocalRotation()).y;
+        EXPECT_LE(std::abs(turn > 180 ? turn - 360 : turn), 4.01f);
+        turns.insert(std::round(turn));
+    }
+    EXPECT_GE(turns.size(), 5u) << "neighbours lie differently";
+}
 
 TEST_F(MoneyTest, AColumnPaysTheHiddenValueFirstAndItsFreedCellIsFilledAgain) {
     StackOfMoney& pile = Pile("{maxCols: 2, maxRows: 1, maxHeight: 2}");

@@ -66,3 +66,28 @@ children:
     EXPECT_NEAR(game.Box(top, "Price").Size().x, 40, 0.1) << "half the size twice as far";
     EXPECT_TRUE(game.Box(top, "Price").Contains({270, 480}));
 }
+
+TEST(WorldPin, HidesWhileItsCanvasSortsBelowTheHiddenOrder) {
+    UiGame game({1080, 1920});
+    auto& camera = *game.Spawn("Camera: {fieldOfView: 60}").Get<engine::Camera>();
+    engine::Object& spot = game.Spawn("at: [0, 0, 10]");
+    const auto pinOn = [&](int sortOrder) -> engine::WorldPin& {
+        engine::Object& top = game.Spawn(fmt::format(
+            "{{Canvas: {{sortOrder: {}}}, children: {{Pin: {{UiRect: {{size: 20}}, WorldPin: {{}}, Image: {{}}}}}}}}",
+            sortOrder));
+        auto& pin = *top.Find("Pin")->Get<engine::WorldPin>();
+        pin.SetTarget(&spot);
+        pin.SetCamera(&camera);
+        return pin;
+    };
+    engine::WorldPin& marker = pinOn(0);
+    engine::WorldPin& popupPin = pinOn(20);
+    auto& system = engine::Service<engine::UiSystem>();
+    system.HidePinsBelow(20);
+    game.RunFrames();
+    EXPECT_TRUE(marker.IsBehind());
+    EXPECT_FALSE(popupPin.IsBehind()) << "a pin on the popups' own canvas stays";
+    system.HidePinsBelow(std::nullopt);
+    game.RunFrames();
+    EXPECT_FALSE(marker.IsBehind());
+}

@@ -1,22 +1,33 @@
-// The garden hotel as it is shipped keeps the rules its code relies on: a breach of any of them strands a player
-// without an error, so each check names the object that breaks it.
+// Every shipped hotel keeps the rules its code relies on: a breach of any of them strands a player without an error,
+// so each check names the object that breaks it. A hotel whose scene is not there yet is skipped.
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "characters/items/ItemsHolderType.h"
+#include "characters/items/TargetAmountHolder.h"
 #include "core/boot/HotelsController.h"
 #include "core/data/GameData.h"
 #include "core/services/ServiceLocator.h"
 #include "core/session/GameSession.h"
+#include "core/ui/PopupType.h"
+#include "hotel/cabins/BaseCabin.h"
 #include "hotel/rooms/Apartment.h"
 #include "hotel/rooms/CleaningZone.h"
 #include "hotel/rooms/Hallway.h"
+#include "hotel/storage/StorageRoom.h"
+#include "hotel/storage/StorageShelf.h"
+#include "hotel/storage/TrashBin.h"
+#include "hotel/venues/Elevator.h"
 #include "hotel/zones/ActivateZone.h"
+#include "hotel/zones/StendZone.h"
 #include "playtest/Playtest.h"
 #include "progression/BuiltInBalance.h"
 #include "progression/upgrades/HotelLevelReachedCondition.h"
@@ -29,12 +40,49 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kAreas = 7;
-constexpr std::size_t kGuestRooms = 23;
-constexpr std::size_t kToilets = 4;
-constexpr std::size_t kPriceRows = 46;
-constexpr int kTopLevelStars = 240;
-constexpr int kStarsOfTheMix = 251;
+/// What each hotel's plan holds.
+struct Plan {
+    std::string hotel;
+    int areas = 0;
+    std::size_t guestRooms = 0;
+    /// The word of its cabin rooms' ids, and how many there are.
+    std::string cabin;
+    std::size_t cabins = 0;
+    std::size_t priceRows = 0;
+    int topLevelStars = 0;
+    /// The stars that the price rows' rooms, cabin rooms and car park give without a video.
+    int starsOfTheMix = 0;
+    /// The kinds of item the storage shelves make.
+    std::set<TransferableItemType> shelves;
+    /// The hotel that its elevator sells, if it has one.
+    std::optional<HotelId> elevatorTo;
+};
+
+void PrintTo(const Plan& plan, std::ostream* out) { *out << plan.hotel; }
+
+const std::vector<Plan> kPlans = {
+    {"Hotel_1", 7, 23, "Toilet", 4, 46, 240, 251, {TransferableItemType::ToiletPaper}, HotelId::Hotel_2},
+    {"Hotel_2",
+     10,
+     40,
+     "Wending",
+     7,
+     80,
+     430,
+     446,
+     {TransferableItemType::Can, TransferableItemType::Towel},
+     HotelId::Hotel_3},
+    {"Hotel_3",
+     12,
+     42,
+     "Wending",
+     9,
+     87,
+     405,
+     476,
+     {TransferableItemType::Can, TransferableItemType::Wood},
+     std::nullopt},
+};
 /// Words that give an id a meaning of its own.
 const std::vector<std::string> kMeaningfulWords = {"toilet", "wending",    "parking",    "parker",   "bar",
                                                    "barman", "restaurant", "waiter",     "supplier", "swimmingpool",
@@ -115,23 +163,39 @@ int GateLevel(const Hallway& area) {
     return -1;
 }
 
-/// The first hotel loaded from a new save, its areas and rooms and its balance as the game's own tables leave it.
-class GardenHotelPlanTest : public testing::Test {
+std::filesystem::path ShippedScene(const std::string& hotel) {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / "scenes" / (hotel + ".yaml");
+}
+
+bool InHotel(const std::string& hotel) {
+    const auto controller = ServiceLocator<HotelsController>::Get();
+    const GameSession* session = controller ? controller->ActiveSession() : nullptr;
+    return session && !controller->IsLoading() && session->GetObject().SceneName() == hotel;
+}
+
+/// A hotel loaded from a new save, its areas and rooms and its balance as the game's own tables leave it.
+class HotelPlanTest : public testing::TestWithParam<Plan> {
 protected:
-    GardenHotelPlanTest() {
-        EXPECT_TRUE(game.RunUntil([] {
-            const auto controller = ServiceLocator<HotelsController>::Get();
-            return controller && !controller->IsLoading() && controller->ActiveSession();
-        }));
+    void SetUp() override {
+        if (!std::filesystem::exists(ShippedScene(Hotel()))) GTEST_SKIP() << Hotel() << " is not shipped yet";
+        game.emplace(playtest::PlaytestOptions{.dataFolder = data.Path()});
+        ASSERT_TRUE(game->RunUntil([] { return InHotel("Hotel_1"); }));
+        if (Hotel() != "Hotel_1") {
+            ServiceLocator<GameSession>::Get()->Data().UnlockHotel(engine::ParseEnum<HotelId>(Hotel()).value());
+            ServiceLocator<HotelsController>::Get()->LoadHotel(Hotel());
+            ASSERT_TRUE(game->RunUntil([this] { return InHotel(Hotel()); }));
+        }
         session = ServiceLocator<GameSession>::Get();
         hotel = session->HotelObject();
         areas = hotel->AllInChildren<Hallway>(engine::Search::IncludeInactive);
+        if (areas.empty()) GTEST_SKIP() << Hotel() << " has no areas laid out yet";
         rooms = hotel->AllInChildren<Apartment>(engine::Search::IncludeInactive);
-        const Json table = Json::parse(BuiltInBalance::WithDefaults({}).pricesBalance)["Hotel_1"];
+        const Json table = Json::parse(BuiltInBalance::WithDefaults({}).pricesBalance)[Hotel()];
         for (const Json& row : table) prices[row["id"]] = row["prices"].get<std::vector<int>>();
         priceRows = table.size();
     }
 
+    const std::string& Hotel() const { return GetParam().hotel; }
     GameData& Data() { return session->Data(); }
     int Stars(UpgradeEventType type, int level) { return std::max(0, Data().GetStarsForItemUpgrade(type, level)); }
     /// The stars a room gives, level by level, when every level is bought on its pad.
@@ -144,9 +208,13 @@ protected:
         return stars;
     }
     std::string AreaOf(const std::string& id) const { return id.substr(0, id.find('.')); }
+    std::string CabinOf(const std::string& area) const { return area + "." + GetParam().cabin; }
+    UpgradeEventType CabinEvent() const {
+        return GetParam().cabin == "Toilet" ? UpgradeEventType::Toilet : UpgradeEventType::Vending;
+    }
 
     TempFolder data;
-    playtest::Playtest game{playtest::PlaytestOptions{.dataFolder = data.Path()}};
+    std::optional<playtest::Playtest> game;
     engine::Ref<GameSession> session;
     engine::Object* hotel = nullptr;
     std::vector<engine::Ref<Hallway>> areas;
@@ -155,11 +223,12 @@ protected:
     std::size_t priceRows = 0;
 };
 
-TEST_F(GardenHotelPlanTest, SevenAreasHoldTheirRoomsCleanersAndToiletsUnderIdsThatArePriced) {
-    EXPECT_EQ(priceRows, kPriceRows);
-    ASSERT_EQ(areas.size(), static_cast<std::size_t>(kAreas));
-    std::size_t toilets = 0;
-    for (int n = 1; n <= kAreas; ++n) {
+TEST_P(HotelPlanTest, AreasHoldTheirRoomsCleanersAndCabinRoomsUnderIdsThatArePriced) {
+    const Plan& plan = GetParam();
+    EXPECT_EQ(priceRows, plan.priceRows);
+    ASSERT_EQ(areas.size(), static_cast<std::size_t>(plan.areas));
+    std::size_t cabins = 0;
+    for (int n = 1; n <= plan.areas; ++n) {
         const Hallway& area = *areas[n - 1];
         const std::string id = "Zone_" + std::to_string(n);
         EXPECT_EQ(area.Id(), id) << "the areas stand in order";
@@ -168,14 +237,15 @@ TEST_F(GardenHotelPlanTest, SevenAreasHoldTheirRoomsCleanersAndToiletsUnderIdsTh
         EXPECT_EQ(LevelsOf(area).size(), 1u) << area.Id() << " has one level";
         EXPECT_TRUE(Named(area.GetObject(), id + ".Cleaner")) << id << " has no place for its cleaner";
         EXPECT_TRUE(prices.contains(Lower(id + ".Cleaner"))) << id << ".Cleaner has no price row";
-        if (Named(area.GetObject(), id + ".Toilet")) {
-            ++toilets;
-            EXPECT_TRUE(prices.contains(Lower(id + ".Toilet"))) << id << ".Toilet has no price row";
+        if (Named(area.GetObject(), CabinOf(id))) {
+            ++cabins;
+            EXPECT_TRUE(prices.contains(Lower(CabinOf(id)))) << CabinOf(id) << " has no price row";
+            EXPECT_EQ(Data().GetRoomUnlockData(CabinOf(id)).costs.size(), 1u) << CabinOf(id) << " has one level";
         }
     }
-    EXPECT_EQ(toilets, kToilets);
+    EXPECT_EQ(cabins, plan.cabins);
 
-    ASSERT_EQ(rooms.size(), kGuestRooms);
+    ASSERT_EQ(rooms.size(), plan.guestRooms);
     std::set<std::string> ids;
     for (const engine::Ref<Apartment>& room : rooms) {
         const std::string& id = room->Id();
@@ -193,21 +263,21 @@ TEST_F(GardenHotelPlanTest, SevenAreasHoldTheirRoomsCleanersAndToiletsUnderIdsTh
     }
     // Every area's and room's price row belongs to something in the scene.
     for (const auto& [row, levels] : prices) {
-        if (!row.starts_with("zone_") || row.ends_with(".cleaner") || row.ends_with(".toilet")) continue;
+        if (!row.starts_with("zone_") || row.ends_with(".cleaner") || row.ends_with(Lower("." + plan.cabin))) continue;
         const bool placed = std::ranges::any_of(areas, [&](const auto& a) { return Lower(a->Id()) == row; }) ||
                             std::ranges::any_of(rooms, [&](const auto& r) { return Lower(r->Id()) == row; });
         EXPECT_TRUE(placed) << "the price row " << row << " names nothing in the hotel";
     }
 }
 
-TEST_F(GardenHotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate) {
+TEST_P(HotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate) {
     const std::vector<HotelLevelInfo>& levels = Data().currentRemoteData->hotelStarsInfo;
     ASSERT_FALSE(levels.empty());
-    EXPECT_EQ(levels.back().starsCount, kTopLevelStars);
+    EXPECT_EQ(levels.back().starsCount, GetParam().topLevelStars);
 
     // the first area opens free at the start; every later one waits for its level, on an active object
     const RoomUpgrader& first = *areas.front()->Upgrader();
-    EXPECT_TRUE(Data().GetRoomUnlockData("Zone_1").costs.front().IsZero());
+    EXPECT_TRUE(Data().GetRoomUnlockData(areas.front()->Id()).costs.front().IsZero());
     EXPECT_TRUE(first.IsUnlocked()) << "Zone_1 is open from the start";
     std::map<int, int> starsBelowLevel;  // the stars of the areas open before each gate
     for (std::size_t n = 1; n <= areas.size(); ++n) {
@@ -227,7 +297,7 @@ TEST_F(GardenHotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEve
             }
             stars += StarsOf(*room);
         }
-        if (Named(area.GetObject(), area.Id() + ".Toilet")) stars += Stars(UpgradeEventType::Toilet, 1);
+        if (Named(area.GetObject(), CabinOf(area.Id()))) stars += Stars(CabinEvent(), 1);
         for (int level = gate + 1; level <= static_cast<int>(levels.size()); ++level) starsBelowLevel[level] += stars;
     }
     // without a video, what the areas open before a level offer reaches that level; the elevator waits for the top
@@ -245,16 +315,16 @@ TEST_F(GardenHotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEve
                 const int level = static_cast<int>(k + 3 - rowPrices.size()) + 1;
                 if (rowPrices[k] > 0) mix += Stars(UpgradeEventType::Room, level);
             }
-        } else if (id == "toilet") {
-            mix += Stars(UpgradeEventType::Toilet, 1);
+        } else if (id == Lower(GetParam().cabin)) {
+            mix += Stars(CabinEvent(), 1);
         } else if (row == "parking") {
             mix += Stars(UpgradeEventType::Parking, 1);
         }
     }
-    EXPECT_EQ(mix, kStarsOfTheMix);
+    EXPECT_EQ(mix, GetParam().starsOfTheMix);
 }
 
-TEST_F(GardenHotelPlanTest, PadsAndLockSignsAreForThePlayerOnlyAndDesignsHaveDirtSpots) {
+TEST_P(HotelPlanTest, PadsAndLockSignsAreForThePlayerOnlyAndDesignsHaveDirtSpots) {
     for (const engine::Ref<ActivateZone>& zone : hotel->AllInChildren<ActivateZone>(engine::Search::IncludeInactive)) {
         const bool isPad = zone->GetObject().Name() == "Pad" || zone->GetObject().Name() == "LockSign";
         if (!isPad) continue;
@@ -272,7 +342,61 @@ TEST_F(GardenHotelPlanTest, PadsAndLockSignsAreForThePlayerOnlyAndDesignsHaveDir
             }
         }
     }
-    EXPECT_EQ(game.TakeStats().errors, 0);
+    EXPECT_EQ(game->TakeStats().errors, 0);
 }
+
+TEST_P(HotelPlanTest, StorageSuppliesEveryCabinTheElevatorWaitsForTheTopLevelAndStandsSellLooksOnly) {
+    const Plan& plan = GetParam();
+    // the shelves make what the plan says and take from nobody; a supplier and a bin serve them
+    std::set<TransferableItemType> made;
+    for (const engine::Ref<StorageRoom>& storage : hotel->AllInChildren<StorageRoom>(engine::Search::IncludeInactive)) {
+        const std::string where = storage->GetObject().Path();
+        EXPECT_FALSE(storage->Suppliers().empty()) << where << " has no supplier";
+        EXPECT_TRUE(storage->GetObject().InChildren<TrashBin>(engine::Search::IncludeInactive))
+            << where << " has no bin";
+        for (const engine::Ref<StorageShelf>& shelf : storage->Shelves()) {
+            made.insert(shelf->ItemType());
+            EXPECT_TRUE(FieldOf<std::vector<ItemsHolderType>>(*shelf, "canAddFromTypes")->empty())
+                << shelf->GetObject().Path() << " takes items";
+        }
+    }
+    EXPECT_EQ(made, plan.shelves);
+    // a cabin's holder is refilled one item at a time, and only from a shelf's kind
+    for (const engine::Ref<BaseCabin>& cabin : hotel->AllInChildren<BaseCabin>(engine::Search::IncludeInactive)) {
+        const std::string where = cabin->GetObject().Path();
+        ASSERT_TRUE(cabin->ResourceHolder()) << where << " has no holder";
+        EXPECT_EQ(*FieldOf<int>(*cabin->ResourceHolder(), "maxItemsAmount"), 1) << where;
+        EXPECT_TRUE(made.contains(cabin->ResourceHolder()->ItemType())) << where << " needs what no shelf makes";
+    }
+
+    // the elevator, bought once, sells the next hotel from the top level on
+    const std::vector<engine::Ref<Elevator>> elevators =
+        hotel->AllInChildren<Elevator>(engine::Search::IncludeInactive);
+    ASSERT_EQ(elevators.size(), plan.elevatorTo ? 1u : 0u);
+    if (plan.elevatorTo) {
+        const Elevator& elevator = *elevators.front();
+        EXPECT_EQ(elevator.HotelToUnlock(), *plan.elevatorTo) << elevator.GetObject().Path();
+        EXPECT_EQ(Data().GetRoomUnlockData(elevator.Id()).costs.size(), 1u) << elevator.Id() << " has one level";
+        const engine::Ref<UpgradeLimiter> limiter = elevator.GetObject().Get<UpgradeLimiter>();
+        ASSERT_TRUE(limiter) << elevator.GetObject().Path() << " is not gated: its card shows at every level-up";
+        const auto* levels = FieldOf<std::optional<std::vector<UpgradeLimiter::ConditionForLevel>>>(*limiter, "levels");
+        ASSERT_TRUE(levels && *levels && !(*levels)->empty());
+        auto* gate = dynamic_cast<HotelLevelReachedCondition*>((*levels)->front().condition.get());
+        ASSERT_TRUE(gate) << elevator.GetObject().Path();
+        EXPECT_EQ(*FieldOf<int>(*gate, "level"), static_cast<int>(Data().currentRemoteData->hotelStarsInfo.size()))
+            << elevator.GetObject().Path() << " opens before the top level";
+    }
+
+    // stands open only the two customisation popups
+    for (const engine::Ref<StendZone>& stand : hotel->AllInChildren<StendZone>(engine::Search::IncludeInactive)) {
+        const PopupType type = static_cast<PopupType>(*FieldOf<int>(*stand, "popupType"));
+        EXPECT_TRUE(type == PopupType::CustomizeHotelPopup || type == PopupType::CustomizeRoomPopup)
+            << stand->GetObject().Path() << " opens " << engine::EnumName(type);
+        EXPECT_TRUE(stand->IsForPlayerOnly()) << stand->GetObject().Path() << " takes anybody";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedHotels, HotelPlanTest, testing::ValuesIn(kPlans),
+                         [](const testing::TestParamInfo<Plan>& info) { return info.param.hotel; });
 
 }  // namespace
