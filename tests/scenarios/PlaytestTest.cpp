@@ -71,7 +71,8 @@ TEST_F(PlaytestTest, EachCommandAnswersWithOneLineOfJson) {
         {"drag 100 100 140 100 0.2", {{"ok", true}}},
         {"walk Zone_1.Room_02/Pad", {{"ok", true}}},
         // the yard has no hotel: the game's autoplayer finds nothing to do
-        {"autoplay 2", {{"ok", true}, {"purchases", 0}, {"longestWait", 0}, {"finished", false}}},
+        {"autoplay 2",
+         {{"ok", true}, {"purchases", 0}, {"longestWait", 0}, {"finished", false}, {"stuck", nlohmann::json::array()}}},
         {"autoplay 10 films", {{"ok", false}, {"error", "'films' is not 'videos'"}}},
         {"dance", {{"ok", false}, {"error", "no command called dance"}}},
     };
@@ -113,7 +114,7 @@ TEST_F(PlaytestTest, AutoplayHandsThePlayToTheAutoplayerAndReportsIt) {
     script.RunLine("autoplay 2.5 videos");
     EXPECT_EQ(nlohmann::json::parse(out.str()),
               nlohmann::json::parse(R"({"ok": true, "command": "autoplay", "purchases": 3, "longestWait": 1.2,
-                                        "finished": true})"));
+                                        "finished": true, "stuck": []})"));
     EXPECT_EQ(seen.asked, 2.5f);
     EXPECT_TRUE(seen.videos);
 }

@@ -1,5 +1,7 @@
 #include "playtest/Autoplayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "characters/items/TargetAmountHolder.h"
 #include "characters/money/StackOfMoney.h"
 #include "characters/staff/Waiter.h"
+#include "core/boot/HotelsController.h"
 #include "core/data/GameData.h"
 #include "core/money/Cost.h"
 #include "core/services/ServiceLocator.h"
@@ -24,6 +27,7 @@
 #include "core/ui/PopupManager.h"
 #include "core/ui/UIController.h"
 #include "engine/Engine.h"
+#include "engine/navigation/NavAgent.h"
 #include "hotel/Hotel.h"
 #include "hotel/cabins/BaseCabin.h"
 #include "hotel/parts/IRooms.h"
@@ -36,6 +40,7 @@
 #include "hotel/storage/StorageShelf.h"
 #include "hotel/storage/TrashBin.h"
 #include "hotel/supply/Supplier.h"
+#include "hotel/venues/Elevator.h"
 #include "hotel/venues/SimpleQueueRoomController.h"
 #include "hotel/zones/SimpleInteractiveZone.h"
 #include "hotel/zones/StendZone.h"
@@ -69,6 +74,15 @@ constexpr double kUnreachableSeconds = 30;
 constexpr engine::Vec2 kUnstickFrom{270, 300};
 constexpr engine::Vec2 kUnstickTo{270, 150};
 constexpr float kUnstickSeconds = 0.6f;
+/// The map's card of a hotel, named by the hotel, and how long the trip there may take.
+constexpr std::string_view kMapCard = "MapPopup/{}/Body/Picture";
+constexpr float kTravelSeconds = 30;
+/// A guest or worker on the way somewhere who has moved less than this in that time is stuck.
+constexpr float kStuckMetres = 0.5f;
+constexpr double kStuckSeconds = 30;
+/// Someone this near where an agent is bound holds it up.
+constexpr float kInLine = 1;
+
 /// The money the player holds.
 float Dollars() {
     const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
@@ -255,6 +269,59 @@ struct Look {
     }
 };
 
+/// Finds the guests and workers who are stuck: on their way somewhere, neither arrived nor halted to wait nor held up
+/// by someone standing where they are bound, and yet within a few steps of one spot for half a minute of game time.
+/// Beds, seats and posts halt their agents or let them arrive, and a queue holds each one behind the one ahead, so
+/// none of those counts.
+class StuckWatch {
+public:
+    /// Looks at every agent once; returns those found stuck now for the first time, with where they stand and where
+    /// they are bound.
+    std::vector<std::string> Look(const Hotel& hotel) {
+        std::vector<std::string> found;
+        const double now = engine::Time::Now();
+        std::erase_if(watched, [](const auto& entry) { return !entry.second.agent; });
+        const std::vector<engine::Ref<engine::NavAgent>> agents = engine::Scenes::FindAll<engine::NavAgent>();
+        for (const engine::Ref<engine::NavAgent>& agent : agents) {
+            if (IsPlayer(hotel, *agent)) continue;
+            Watched& watch = watched[agent.Get()];
+            const engine::Vec3 at = agent->GetObject().Position();
+            const bool onTheWay = agent->IsEnabled() && !agent->IsPending() && !agent->IsStopped() &&
+                                  !agent->HasArrived() && !IsHeldUp(*agent, agents);
+            if (!watch.agent || !onTheWay || glm::distance(at, watch.anchor) > kStuckMetres) {
+                watch = Watched{agent, at, now};
+                continue;
+            }
+            if (now - watch.since < kStuckSeconds || watch.reported) continue;
+            watch.reported = true;
+            const engine::Vec3 to = agent->Destination();
+            found.push_back(fmt::format("{} at [{:.1f}, {:.1f}] on the way to [{:.1f}, {:.1f}]",
+                                        agent->GetObject().Path(), at.x, at.z, to.x, to.z));
+        }
+        return found;
+    }
+
+private:
+    struct Watched {
+        engine::Ref<engine::NavAgent> agent;
+        engine::Vec3 anchor{0};
+        double since = 0;
+        bool reported = false;
+    };
+    /// Someone else stands where the agent is bound, as the one ahead in a queue does: it waits in line.
+    static bool IsHeldUp(const engine::NavAgent& agent, const std::vector<engine::Ref<engine::NavAgent>>& agents) {
+        return std::ranges::any_of(agents, [&](const engine::Ref<engine::NavAgent>& other) {
+            return other.Get() != &agent && glm::distance(other->GetObject().Position(), agent.Destination()) < kInLine;
+        });
+    }
+    static bool IsPlayer(const Hotel& hotel, const engine::NavAgent& agent) {
+        const engine::Ref<engine::Object> player = hotel.PlayerObject();
+        return player && &agent.GetObject() == player.Get();
+    }
+
+    std::map<const engine::NavAgent*, Watched> watched;
+};
+
 class GameAutoplayer : public Autoplayer {
 public:
     Result Play(Playtest& game, float seconds, bool videos) override {
@@ -263,10 +330,7 @@ public:
         const double end = engine::Time::RealNow() + seconds;
         while (engine::Time::RealNow() < end && !game.HasEnded()) {
             const Look look = Look::Take([&](const engine::Object& object) { return IsUnreachable(object); });
-            if (look.Finished() && NothingLeftOnTheStands(*look.hotel)) {
-                result.finished = true;
-                break;
-            }
+            if (look.hotel) std::ranges::move(stuckWatch.Look(*look.hotel), std::back_inserter(result.stuck));
             if (game.FindFirst(kExitCancel)) {
                 game.Tap(kExitCancel);
             } else if (const std::string_view card = OpenPlatformCard(game); !card.empty()) {
@@ -275,6 +339,13 @@ public:
                 game.Wait(kIdleSeconds);
             } else if (const engine::Ref<PopupBase> popup = OpenPopup()) {
                 if (!Answer(game, *popup, videos)) StepOff(game, look, *popup);
+            } else if (look.Finished() && NothingLeftOnTheStands(*look.hotel)) {
+                const engine::Ref<Elevator> elevator = NextHotelElevator(*look.hotel);
+                if (!elevator) {
+                    result.finished = true;
+                    break;
+                }
+                MoveOn(game, *elevator);
             } else if (look.GuestWaits()) {
                 Serve(game, look, result);
             } else if (look.pad && Dollars() >= look.padPrice) {
@@ -306,6 +377,37 @@ private:
         engine::Object* layer = ui ? ui->InputManager() : nullptr;
         const engine::Ref<Input2DListener> joystick = layer ? layer->Get<Input2DListener>() : nullptr;
         return joystick && joystick->AreTouchesBlocked();
+    }
+
+    /// The bought elevator of a finished hotel, when the hotel it opens is open.
+    static engine::Ref<Elevator> NextHotelElevator(const Hotel& hotel) {
+        const engine::Ref<GameSession> session = ServiceLocator<GameSession>::Get();
+        for (const engine::Ref<Elevator>& elevator : hotel.AllInChildren<Elevator>()) {
+            if (elevator->CallZone() && session && session->Data().IsHotelUnlocked(elevator->HotelToUnlock()))
+                return elevator;
+        }
+        return nullptr;
+    }
+
+    /// Stands in the elevator's call zone until the map opens, and picks the next hotel's card on it.
+    void MoveOn(Playtest& game, Elevator& elevator) {
+        const std::string next(engine::EnumName(elevator.HotelToUnlock()));
+        const std::string card = fmt::format(kMapCard, next);
+        if (!Walk(game, elevator.CallZone()->GetObject()) || !game.RunUntil([&] { return game.FindFirst(card); }) ||
+            !game.Tap(card)) {
+            game.Wait(kIdleSeconds);
+            return;
+        }
+        (void)game.RunUntil(
+            [&] {
+                const engine::Ref<HotelsController> travel = ServiceLocator<HotelsController>::Get();
+                const GameSession* session = travel ? travel->ActiveSession() : nullptr;
+                return session && !travel->IsLoading() && session->GetObject().SceneName() == next;
+            },
+            kTravelSeconds);
+        // the next hotel's stands and pads may bear the same paths as this one's
+        standVisits.clear();
+        unreachable.clear();
     }
 
     /// Walks to the target; one that cannot be reached is left alone for a while.
@@ -462,6 +564,7 @@ private:
         (void)Walk(game, desks->GetObject());
     }
 
+    StuckWatch stuckWatch;
     /// With nothing left on the pads, a customisation stand not visited for a while.
     engine::Ref<StendZone> StandDue(const Hotel& hotel) const {
         for (const engine::Ref<StendZone>& stand : hotel.AllInChildren<StendZone>()) {

@@ -113,6 +113,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
               line["purchases"] = result.purchases;
               line["longestWait"] = Rounded(result.longestWait, kSecondDigits);
               line["finished"] = result.finished;
+              line["stuck"] = result.stuck;
           }}},
         {"monkey",
          {1, 1, "monkey S",
