@@ -306,7 +306,12 @@ TEST_P(HotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate
             << "the stars on offer before hotel level " << level << " fall short";
     }
 
-    // the mix of the price rows: every paid room level, each toilet and the car park
+    // the mix of the price rows: every paid room level, each cabin room, and the car park or the venues
+    const std::map<std::string, UpgradeEventType> kVenueEvents = {{"parking", UpgradeEventType::Parking},
+                                                                    {"restaurant", UpgradeEventType::Restaurant},
+                                                                    {"bar", UpgradeEventType::Bar},
+                                                                    {"pool", UpgradeEventType::Pool},
+                                                                    {"firezone", UpgradeEventType::FireZone}};
     int mix = 0;
     for (const auto& [row, rowPrices] : prices) {
         const std::string id = row.substr(row.find('.') + 1);
@@ -317,8 +322,8 @@ TEST_P(HotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate
             }
         } else if (id == Lower(GetParam().cabin)) {
             mix += Stars(CabinEvent(), 1);
-        } else if (row == "parking") {
-            mix += Stars(UpgradeEventType::Parking, 1);
+        } else if (const auto venue = kVenueEvents.find(row); venue != kVenueEvents.end()) {
+            mix += Stars(venue->second, 1);
         }
     }
     EXPECT_EQ(mix, GetParam().starsOfTheMix);
