@@ -1,6 +1,7 @@
 // The seaside hotel as it is shipped, reached from the first: its first area, room and storage are open on arrival, a
 // guest is served, the far end of the boardwalk is walked to and back, the vending machine bought and stocked by hand
-// earns, and the restaurant opens at its level and is paid for plates carried from its counters.
+// earns, and the restaurant opens at its level and is paid for plates carried from its counters; a deck bought at the
+// rooms' stand dresses every room.
 
 #include "core/boot/HotelsController.h"
 #include "core/data/GameData.h"
@@ -12,13 +13,17 @@
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupManager.h"
 #include "core/ui/UIController.h"
+#include "engine/render/SharedTextures.h"
 #include "hotel/cabins/VendingCabin.h"
 #include "hotel/restaurant/Restaurant.h"
 #include "hotel/rooms/CleaningZone.h"
 #include "hotel/storage/StorageRoom.h"
 #include "playtest/Playtest.h"
+#include "progression/customize/ShopItem.h"
 #include "progression/upgrades/BaseUpgrader.h"
 #include "support/Sandbox.h"
+#include "ui/customize/CustomizePopup.h"
+#include "ui/customize/CustomizeTabContent.h"
 #include "ui/tutorial/Tutorial.h"
 
 namespace {
@@ -47,6 +52,9 @@ bool PadShows(const Playtest& game, const std::string& pad) {
     const engine::Object* found = game.FindFirst(pad);
     return found && found->WorldScale().x > 0.99f;
 }
+
+/// The picture that models printing the material show now.
+std::string Shown(const std::string& material) { return engine::Service<engine::SharedTextures>().Shown(material); }
 
 /// What has piled up at the place, collected or not.
 float Earned(const std::string& place) { return BaseObject::GetStoredMoney(place, "Hotel_2"); }
@@ -177,6 +185,42 @@ TEST_F(SeasideHotelTest, AGuestIsServedAndTheStockedVendingMachineAndTheRestaura
     EXPECT_TRUE(game.RunUntil([&] { return table.CurrentState() != RestaurantTable::TableState::ClientWaiting; }, 10))
         << "the guest still waits for plates";
     EXPECT_TRUE(game.RunUntil([&] { return Earned(table.Id()) > 0; }, 30)) << table.Id() << " earned nothing";
+    EXPECT_EQ(game.TakeStats().errors, 0);
+}
+
+TEST_F(SeasideHotelTest, ADeckBoughtAtTheRoomsStandDressesEveryRoomAndStaysWhenThePlayerStepsOff) {
+    // the first level's design is on, and the rooms show their own deck
+    EXPECT_EQ(Shown("seaside/Deck"), "seaside/Deck");
+    EXPECT_EQ(Shown("seaside/RoomDeck"), "seaside/RoomDeck");
+    Session().CollectMoney(Price{Currency::Dollar, 5000});
+    const float before = Session().Data().wallet->GetValue(Currency::Dollar);
+
+    WalkTo("RoomsStand");
+    const auto shown = [] {
+        const auto& open = UIController::Instance()->Popups().ActivePopups();
+        return open.empty() ? nullptr : dynamic_cast<CustomizeRoomPopup*>(open.back().Get());
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return shown() != nullptr; }, 10)) << "the rooms' stand opened no popup";
+    game.Wait(1);
+    const std::string popup = shown()->GetObject().Path();
+    EXPECT_EQ(game.FindFirst(popup + "/Panel/Content/Wallpaper")->Get<CustomizeTabContent>()->Items().size(), 3u)
+        << "the rooms' popup opens on their walls";
+    ASSERT_TRUE(game.Tap(popup + "/Panel/Content/Bar/Floor"));
+    game.Wait(1);
+    const auto& floors = game.FindFirst(popup + "/Panel/Content/Floor")->Get<CustomizeTabContent>()->Items();
+    ASSERT_EQ(floors.size(), 3u);
+    EXPECT_EQ(floors[0]->GetState(), ShopItem::ItemState::Use) << "the rooms' own deck is not the free one in use";
+    ASSERT_TRUE(game.Tap(floors[1]->GetObject().Path() + "/Buy"));
+    game.Wait(1);
+    // the rattan mat costs 3000
+    EXPECT_EQ(Session().Data().wallet->GetValue(Currency::Dollar), before - 3000);
+    EXPECT_EQ(floors[1]->GetState(), ShopItem::ItemState::Use);
+    EXPECT_EQ(Shown("seaside/RoomDeck"), "seaside/custom/RoomDeckRattan");
+
+    WalkTo("Lobby.Reception/Serve");
+    EXPECT_TRUE(game.RunUntil([&] { return shown() == nullptr; }, 5)) << "the popup stayed after stepping off";
+    EXPECT_EQ(Shown("seaside/RoomDeck"), "seaside/custom/RoomDeckRattan");
+    EXPECT_EQ(Shown("seaside/Deck"), "seaside/Deck") << "the room's deck dressed the boardwalk too";
     EXPECT_EQ(game.TakeStats().errors, 0);
 }
 

@@ -1,6 +1,10 @@
 // The rules that the shipped venues and looks must keep: each breach would strand a player without an error.
 
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/types/Types.h"
 #include "engine/physics/BoxCollider.h"
@@ -57,29 +61,44 @@ TEST_F(ShippedVenuesTest, TheElevatorsCallZoneAndTheStandsAreForThePlayerOnly) {
     EXPECT_TRUE(engine::Template("places/garden/CustomizeStand").Instantiate().Get<StendZone>()->IsForPlayerOnly());
 }
 
-TEST_F(ShippedVenuesTest, CatalogueKindsStartFreeAndShareNoMaterialWithTheDesigns) {
-    const Customizator& looks = *engine::Template("places/garden/Customization").Instantiate().Get<Customizator>();
-    std::set<std::string> designed;
-    for (const CustomizationSet& design : looks.Designs()) {
-        for (const ShopItemData& item : design.items) {
-            EXPECT_NE(item.type, CustomizationItemType::Bed);
-            designed.insert(item.material);
-            EXPECT_TRUE(item.texture.Shared()) << item.texture.Address();
-        }
-    }
-    EXPECT_EQ(looks.Designs().size(), 8u) << "one design for each level of the garden hotel";
-    for (const CustomizationTarget& target : looks.Catalogue()) {
-        for (const CustomizationCollection& kind : target.Collection) {
-            const std::string where = fmt::format("{} {}", engine::EnumName(target.type), engine::EnumName(kind.type));
-            ASSERT_FALSE(kind.Collection.empty()) << where;
-            EXPECT_EQ(kind.Collection.front().id, 0) << where;
-            EXPECT_TRUE(kind.Collection.front().cost.IsZero()) << where;
-            for (const ShopItemData& item : kind.Collection) {
-                EXPECT_EQ(item.type, kind.type) << where;
-                EXPECT_FALSE(designed.contains(item.material)) << where << " " << item.material;
-                EXPECT_TRUE(item.texture.Shared()) << where << " " << item.texture.Address();
-                EXPECT_TRUE(item.activeSprite.Get()) << where << " " << item.activeSprite.Address();
+TEST_F(ShippedVenuesTest, CatalogueKindsStartFreeAndShareNoMaterialWithTheDesignsOrAnotherHotel) {
+    // each hotel's looks, and the designs it has: one for each of its levels, counted from 0
+    const std::vector<std::pair<std::string, std::size_t>> hotels = {{"places/garden/Customization", 8},
+                                                                     {"places/seaside/Customization", 11},
+                                                                     {"places/mountain/Customization", 12}};
+    std::map<std::string, std::string> owner;  // each material, and the hotel whose looks print it
+    for (const auto& [address, levels] : hotels) {
+        const Customizator& looks = *engine::Template(address).Instantiate().Get<Customizator>();
+        std::set<std::string> designed;
+        std::set<std::string> printed;
+        for (const CustomizationSet& design : looks.Designs()) {
+            for (const ShopItemData& item : design.items) {
+                EXPECT_NE(item.type, CustomizationItemType::Bed) << address;
+                designed.insert(item.material);
+                printed.insert(item.material);
+                EXPECT_TRUE(item.texture.Shared()) << address << " " << item.texture.Address();
             }
+        }
+        EXPECT_EQ(looks.Designs().size(), levels) << address << " needs one design for each hotel level";
+        for (const CustomizationTarget& target : looks.Catalogue()) {
+            for (const CustomizationCollection& kind : target.Collection) {
+                const std::string where =
+                    fmt::format("{} {} {}", address, engine::EnumName(target.type), engine::EnumName(kind.type));
+                ASSERT_FALSE(kind.Collection.empty()) << where;
+                EXPECT_EQ(kind.Collection.front().id, 0) << where;
+                EXPECT_TRUE(kind.Collection.front().cost.IsZero()) << where;
+                for (const ShopItemData& item : kind.Collection) {
+                    EXPECT_EQ(item.type, kind.type) << where;
+                    EXPECT_FALSE(designed.contains(item.material)) << where << " " << item.material;
+                    printed.insert(item.material);
+                    EXPECT_TRUE(item.texture.Shared()) << where << " " << item.texture.Address();
+                    EXPECT_TRUE(item.activeSprite.Get()) << where << " " << item.activeSprite.Address();
+                }
+            }
+        }
+        for (const std::string& material : printed) {
+            const auto [met, first] = owner.emplace(material, address);
+            EXPECT_TRUE(first) << material << " is in the looks of " << met->second << " and " << address;
         }
     }
 }
