@@ -74,7 +74,8 @@ void Shrink(const std::vector<std::uint8_t>& read, UiTexture& texture) {
             }
             std::uint8_t* out = &texture.pixels[(std::size_t(y) * width + std::size_t(x)) * 4];
             if (sum[3] == 0) continue;
-            for (int channel = 0; channel < 3; ++channel) out[channel] = std::uint8_t(std::min(255, sum[channel] * 255 / sum[3]));
+            for (int channel = 0; channel < 3; ++channel)
+                out[channel] = std::uint8_t(std::min(255, sum[channel] * 255 / sum[3]));
             out[3] = std::uint8_t(sum[3] / (kOversample * kOversample));
         }
     }

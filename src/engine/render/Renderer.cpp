@@ -175,6 +175,9 @@ void Renderer::DrawFrame(Vec2 drawableSize) {
 
 RgbaImage Renderer::RenderImage(Vec2 size) {
     if (!DrawPicture(size, samples)) return {};
+    // A card that came into view in this picture asked for its model only while the interface was drawn; a picture
+    // read back is one of its own, so it is drawn again with the model in it.
+    if (World::IsRunning() && Service<ModelSprites>().HasAsked() && !DrawPicture(size, samples)) return {};
     RgbaImage image(targets->Width(), targets->Height());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

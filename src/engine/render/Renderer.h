@@ -41,7 +41,8 @@ public:
     void DrawFrame(Vec2 drawableSize);
     /// The host's call for a frame.
     void Draw(Vec2 drawableSize) override { DrawFrame(drawableSize); }
-    /// Draws the frame offscreen and reads it back; an empty image when the size cannot be drawn.
+    /// Draws the frame offscreen and reads it back, with the models of any cards that came into view; an empty image
+    /// when the size cannot be drawn.
     RgbaImage RenderImage(Vec2 size);
     /// RenderImage written as PNG; false, with an error logged, when it could not be.
     bool SaveScreenshot(const std::filesystem::path& file, Vec2 size);

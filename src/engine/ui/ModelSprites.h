@@ -27,6 +27,8 @@ public:
 
     /// Draws every picture asked for since the last call, each once; one that fails is not asked for again.
     void PaintAsked(const Painter& paint);
+    /// Some picture has been asked for and not yet drawn.
+    bool HasAsked() const { return !asked.empty(); }
     /// How many pictures have been drawn so far.
     int Painted() const { return painted; }
 

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/render/Lighting.h"
 #include "engine/ui/ModelSprites.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,21 @@ TEST_F(RenderTest, ACardModelThatCannotBeReadIsReportedOnceAndLeavesTheSprite) {
     Render();
     EXPECT_EQ(sprites.Find("test/Missing", {40, 60}), nullptr);
     EXPECT_EQ(sprites.Painted(), 0);
+}
+
+TEST_F(RenderTest, APictureReadBackShowsACardsModelTheFirstTimeTheCardIsInView) {
+    Sandbox& game = Start(kFiles);
+    UiRenderer interface;
+    renderer->SetOverlay([&](Vec2 size) { interface.Draw(size); });
+    // A card filling the screen, whose sprite is a plain white square until its model stands in for it.
+    game.Spawn(
+        "Canvas: {referenceSize: [64, 64]}\nchildren:\n  Card:\n    UiRect: {size: [64, 64]}\n"
+        "    Image: {models: [{model: test/Tower}]}\n");
+    const RgbaImage picture = Render();
+    EXPECT_EQ(Service<ModelSprites>().Painted(), 1);
+    EXPECT_TRUE(Near(picture.At(0, 0), LightSettings{}.background, 0.01f)) << "the clear ground shows the world";
+    const Color middle = picture.At(32, 32);
+    EXPECT_GT(middle.b, middle.r + 0.2f) << "the blue model shows in the middle";
 }
 
 }  // namespace
