@@ -6,6 +6,7 @@
 #include "engine/render/FrameView.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/ModelPass.h"
+#include "engine/render/ModelPortraits.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SamplePacer.h"
 #include "engine/render/SceneContents.h"
@@ -14,6 +15,7 @@
 #include "engine/render/WorldQuads.h"
 #include "engine/render/gl/FrameTargets.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ModelSprites.h"
 
 namespace engine {
 
@@ -52,6 +54,7 @@ FrameView ViewFrom(const Camera& camera, Vec2 size) {
 Renderer::Renderer()
     : targets(std::make_unique<FrameTargets>()),
       models(std::make_unique<ModelPass>()),
+      portraits(std::make_unique<ModelPortraits>()),
       quads(std::make_unique<WorldQuads>()),
       shadows(std::make_unique<ShadowMaps>()) {}
 
@@ -66,6 +69,10 @@ bool Renderer::DrawPicture(Vec2 size, int pictureSamples) {
     if (!targets->Prepare(width, height, pictureSamples) && !targets->Prepare(width, height, 0)) {
         Log::Error(fmt::format("the driver refuses a picture of {} x {} pixels", width, height));
         return false;
+    }
+    if (World::IsRunning()) {
+        Service<ModelSprites>().PaintAsked(
+            [this](const std::string& model, UiTexture& texture) { return portraits->Paint(*models, model, texture); });
     }
     stats = {};
     // Particles and debug lines follow game time, however many frames ran between two pictures.
@@ -168,6 +175,9 @@ void Renderer::DrawFrame(Vec2 drawableSize) {
 
 RgbaImage Renderer::RenderImage(Vec2 size) {
     if (!DrawPicture(size, samples)) return {};
+    // A card that came into view in this picture asked for its model only while the interface was drawn; a picture
+    // read back is one of its own, so it is drawn again with the model in it.
+    if (World::IsRunning() && Service<ModelSprites>().HasAsked() && !DrawPicture(size, samples)) return {};
     RgbaImage image(targets->Width(), targets->Height());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

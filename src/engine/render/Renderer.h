@@ -15,6 +15,7 @@ namespace engine {
 
 class FrameTargets;
 class ModelPass;
+class ModelPortraits;
 class SamplePacer;
 class ShadowMaps;
 class WorldQuads;
@@ -22,7 +23,8 @@ struct SceneContents;
 
 /// Draws the running scenes through their camera with OpenGL ES 3.0: the models, lit by the scene's Lighting and its
 /// baked shadow, the blobs under people, the outline on people and what they carry, see-through models back to front,
-/// particles, sprites and debug lines; then, after the multisample resolve, the interface.
+/// particles, sprites and debug lines; then, after the multisample resolve, the interface. Before a picture it draws
+/// the models that cards of the interface have asked for since the last one (ModelSprites).
 ///
 /// Needs a current context (the window's, or an OffscreenContext) for its whole life. With no camera in the scene the
 /// picture is the background colour alone.
@@ -39,7 +41,8 @@ public:
     void DrawFrame(Vec2 drawableSize);
     /// The host's call for a frame.
     void Draw(Vec2 drawableSize) override { DrawFrame(drawableSize); }
-    /// Draws the frame offscreen and reads it back; an empty image when the size cannot be drawn.
+    /// Draws the frame offscreen and reads it back, with the models of any cards that came into view; an empty image
+    /// when the size cannot be drawn.
     RgbaImage RenderImage(Vec2 size);
     /// RenderImage written as PNG; false, with an error logged, when it could not be.
     bool SaveScreenshot(const std::filesystem::path& file, Vec2 size);
@@ -63,6 +66,7 @@ private:
 
     std::unique_ptr<FrameTargets> targets;
     std::unique_ptr<ModelPass> models;
+    std::unique_ptr<ModelPortraits> portraits;
     std::unique_ptr<WorldQuads> quads;
     std::unique_ptr<ShadowMaps> shadows;
     std::function<void(Vec2)> overlay;

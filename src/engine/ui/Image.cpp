@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "engine/ui/ModelSprites.h"
+
 namespace engine {
 
 namespace {
@@ -43,8 +45,12 @@ void Image::Fill(UiMesh& mesh) {
     if (!rect) return;
     const SpriteAsset& chosen = overrideSprite ? overrideSprite : sprite;
     const Sprite* shown = chosen.Get();
-    // a sprite that could not be read shows nothing rather than a plain box
-    if (chosen && !shown) return;
+    if (const Sprite* model = ModelFor(chosen, rect->Size())) {
+        shown = model;
+    } else if (chosen && !shown) {
+        // a sprite that could not be read shows nothing rather than a plain box
+        return;
+    }
     const Color shade = Times(color, tint);
     const Box box = Frame(rect->CanvasBox(), shown);
     const UiTexture* texture = shown ? shown->texture.get() : nullptr;
@@ -55,6 +61,15 @@ void Image::Fill(UiMesh& mesh) {
     } else {
         mesh.Quad(box, kWholeTexture, shade, texture);
     }
+}
+
+const Sprite* Image::ModelFor(const SpriteAsset& chosen, Vec2 size) const {
+    if (kind == ImageKind::Sliced) return nullptr;
+    for (const ImageModel& entry : models) {
+        if (entry.sprite && entry.sprite.Address() != chosen.Address()) continue;
+        return Service<ModelSprites>().Find(entry.model.Address(), size);
+    }
+    return nullptr;
 }
 
 void Image::FillSliced(UiMesh& mesh, const Box& box, const Sprite& shown, Color shade) const {

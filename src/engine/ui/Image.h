@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh/Model.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -8,8 +9,18 @@ namespace engine {
 NAMED_ENUM(ImageKind, Simple, Sliced, Filled);
 NAMED_ENUM(FillMethod, Horizontal, Vertical, Radial);
 
+/// A model that a card shows in place of a sprite: in place of `sprite` only, or of whatever it shows when that is
+/// left out.
+struct ImageModel {
+    SpriteAsset sprite;
+    Asset<Model> model;
+
+    DESIGNER_FIELDS(sprite, model)
+};
+
 /// A sprite, or a plain colour without one, in its rectangle: whole, cut in nine so that its borders keep their size,
-/// or filled part of the way for bars and rings.
+/// or filled part of the way for bars and rings. A card may show the real model of what its sprite pictures: the
+/// first of `models` that stands for the sprite shown, drawn to fit the rectangle (ModelSprites), once it is drawn.
 class Image : public Graphic {
 public:
     const SpriteAsset& GetSprite() const { return sprite; }
@@ -31,6 +42,9 @@ private:
     Box Frame(const Box& box, const Sprite* shown) const;
     void FillSliced(UiMesh& mesh, const Box& box, const Sprite& shown, Color shade) const;
     void FillPart(UiMesh& mesh, const Box& box, const UiTexture* texture, Color shade) const;
+    /// The drawn model that stands for `chosen` in a rectangle of `size`, before any scale, so that a card that
+    /// grows in is drawn once; null when there is none yet.
+    const Sprite* ModelFor(const SpriteAsset& chosen, Vec2 size) const;
 
     SpriteAsset sprite;
     ImageKind kind = ImageKind::Simple;
@@ -43,11 +57,13 @@ private:
     float fillAmount = 1;
     bool clockwise = true;
     bool preserveAspect = false;
+    std::vector<ImageModel> models;
 
     SpriteAsset overrideSprite;
     Color tint;
 
-    DESIGNER_FIELDS_WITH(Graphic, sprite, kind, slice, fillMethod, fillOrigin, fillAmount, clockwise, preserveAspect)
+    DESIGNER_FIELDS_WITH(Graphic, sprite, kind, slice, fillMethod, fillOrigin, fillAmount, clockwise, preserveAspect,
+                         models)
 };
 
 }  // namespace engine
