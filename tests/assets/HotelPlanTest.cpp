@@ -35,6 +35,7 @@
 #include "progression/upgrades/UpgradeLimiter.h"
 #include "sdk/LumKitGameConfig.h"
 #include "support/Sandbox.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace {
 
@@ -308,16 +309,23 @@ TEST_P(HotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate
 
     // the mix of the price rows: every paid room level, each cabin room, and the car park or the venues
     const std::map<std::string, UpgradeEventType> kVenueEvents = {{"parking", UpgradeEventType::Parking},
-                                                                    {"restaurant", UpgradeEventType::Restaurant},
-                                                                    {"bar", UpgradeEventType::Bar},
-                                                                    {"pool", UpgradeEventType::Pool},
-                                                                    {"firezone", UpgradeEventType::FireZone}};
+                                                                  {"restaurant", UpgradeEventType::Restaurant},
+                                                                  {"bar", UpgradeEventType::Bar},
+                                                                  {"pool", UpgradeEventType::Pool},
+                                                                  {"firezone", UpgradeEventType::FireZone}};
+    // The room that the tutorial's tour of a new hotel opens gets its first level as a gift, which gives no stars.
+    std::string giftedRoom;
+    const engine::Ref<Tutorial> tutorial = hotel->InChildren<Tutorial>(engine::Search::IncludeInactive);
+    if (tutorial && tutorial->FirstUnlockRoom() && GetParam().hotel != "Hotel_1") {
+        if (const auto room = tutorial->FirstUnlockRoom()->GetObject().Get<Apartment>()) giftedRoom = Lower(room->Id());
+    }
     int mix = 0;
     for (const auto& [row, rowPrices] : prices) {
         const std::string id = row.substr(row.find('.') + 1);
         if (id.starts_with("room_")) {
             for (std::size_t k = 0; k < rowPrices.size(); ++k) {
                 const int level = static_cast<int>(k + 3 - rowPrices.size()) + 1;
+                if (level == 1 && row == giftedRoom) continue;
                 if (rowPrices[k] > 0) mix += Stars(UpgradeEventType::Room, level);
             }
         } else if (id == Lower(GetParam().cabin)) {
