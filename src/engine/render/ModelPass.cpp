@@ -39,6 +39,14 @@ std::string Defines(int variant) {
     return defines;
 }
 
+/// The opaque models are drawn people first and floors last.
+enum class DrawRank { kPeople, kThings, kFloors };
+
+DrawRank RankOf(const Model& model) {
+    if (model.person) return DrawRank::kPeople;
+    return model.GetBounds().Size().y <= kFlatHeight ? DrawRank::kFloors : DrawRank::kThings;
+}
+
 float Scale(const Mat4& matrix) {
     return std::max({glm::length(Vec3{matrix[0]}), glm::length(Vec3{matrix[1]}), glm::length(Vec3{matrix[2]})});
 }
@@ -97,6 +105,7 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
         }
     }
 
+    SortNearestFirst(view.eye);
     ChooseOutlined(view.eye);
     int matrices = 0;
     for (Batch& batch : batches) {
@@ -136,10 +145,8 @@ void ModelPass::Collect(const SceneContents& contents, const Frustum& frustum, c
     });
 }
 
-void ModelPass::ChooseOutlined(Vec3 eye) {
-    std::vector<std::pair<float, float>> distances;
+void ModelPass::SortNearestFirst(Vec3 eye) {
     for (Batch& batch : batches) {
-        if (!batch.model->outline) continue;
         // Equal distances keep the order found, so that a still picture stays the same.
         std::vector<std::pair<float, std::size_t>> order;
         order.reserve(batch.instances.size());
@@ -148,11 +155,19 @@ void ModelPass::ChooseOutlined(Vec3 eye) {
         }
         std::sort(order.begin(), order.end());
         std::vector<const ModelView*> sorted;
-        for (const auto& [distance, index] : order) {
-            sorted.push_back(batch.instances[index]);
-            distances.emplace_back(distance, batch.share);
-        }
+        sorted.reserve(order.size());
+        for (const auto& entry : order) sorted.push_back(batch.instances[entry.second]);
         batch.instances = std::move(sorted);
+    }
+}
+
+void ModelPass::ChooseOutlined(Vec3 eye) {
+    std::vector<std::pair<float, float>> distances;
+    for (const Batch& batch : batches) {
+        if (!batch.model->outline) continue;
+        for (const ModelView* shown : batch.instances) {
+            distances.emplace_back(glm::distance(shown->Position(), eye), batch.share);
+        }
     }
     // The outline reaches as far as the nearest figures that make up the allowance, counting parts by their share.
     float farthest = std::numeric_limits<float>::max();
@@ -241,9 +256,11 @@ void ModelPass::DrawGroup(const FrameView& view, const Batch& batch, const GpuMo
 void ModelPass::DrawOpaque(const FrameView& view, RenderStats& stats) {
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, matrixTexture);
-    for (bool peopleNow : {true, false}) {
+    // Floors go last, so that the depth test spares the pixels of theirs that the furniture covers. Within a rank the
+    // order found is kept: things that lie flush on one another show the same one on top as before.
+    for (DrawRank rank : {DrawRank::kPeople, DrawRank::kThings, DrawRank::kFloors}) {
         for (const Batch& batch : batches) {
-            if (batch.model->person != peopleNow) continue;
+            if (RankOf(*batch.model) != rank) continue;
             for (const GpuModel::Group& group : batch.looks->groups) {
                 if (group.transparent) continue;
                 DrawGroup(view, batch, group, batch.firstMatrix, int(batch.instances.size()),

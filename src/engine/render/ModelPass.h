@@ -33,7 +33,7 @@ public:
 
     /// Leaves out what the frustum does not see, and uploads the matrices of the rest.
     void Collect(const SceneContents& contents, const Frustum& frustum, const FrameView& view, RenderStats& stats);
-    /// People first, then the rest, as the outline and the floor marks expect.
+    /// People first, then the rest, as the outline and the floor marks expect, and floors last.
     void DrawOpaque(const FrameView& view, RenderStats& stats);
     void DrawOutlines(const FrameView& view, RenderStats& stats);
     void DrawTransparent(const FrameView& view, RenderStats& stats);
@@ -70,7 +70,9 @@ private:
     };
 
     ShaderProgram& Program(int variant);
-    /// Sorts the copies of outlined models nearest first and chooses those that keep their outline.
+    /// Sorts the copies of each model nearest first, so that the depth test spares what lies behind the nearest.
+    void SortNearestFirst(Vec3 eye);
+    /// Chooses the nearest copies of outlined models that keep their outline.
     void ChooseOutlined(Vec3 eye);
     int VariantOf(const Model& model, const GpuModel::Group& group) const;
     void DrawGroup(const FrameView& view, const Batch& batch, const GpuModel::Group& group, int firstMatrix,

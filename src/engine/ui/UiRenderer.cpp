@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UiSystem.h"
@@ -15,23 +17,35 @@ uniform vec2 uScreen;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aUnit;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vUnit;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vUnit = int(aUnit + 0.5);
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
-uniform sampler2D uTexture;
+uniform sampler2D uTextures[4];
 in vec2 vUv;
 in vec4 vColor;
+flat in int vUnit;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    // samplers in an array take constant indices only; the gradients are taken outside the branches
+    vec2 dx = dFdx(vUv);
+    vec2 dy = dFdy(vUv);
+    vec4 texel;
+    if (vUnit == 0) texel = textureGrad(uTextures[0], vUv, dx, dy);
+    else if (vUnit == 1) texel = textureGrad(uTextures[1], vUv, dx, dy);
+    else if (vUnit == 2) texel = textureGrad(uTextures[2], vUv, dx, dy);
+    else texel = textureGrad(uTextures[3], vUv, dx, dy);
+    fragColor = texel * vColor;
 }
 )";
 
@@ -62,6 +76,7 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &unitBuffer);
     glDeleteTextures(1, &white);
 }
 
@@ -84,6 +99,9 @@ bool UiRenderer::Prepare() {
         return false;
     }
     screenUniform = glGetUniformLocation(program, "uScreen");
+    glUseProgram(program);
+    const GLint textureUnits[kTextureUnits] = {0, 1, 2, 3};
+    glUniform1iv(glGetUniformLocation(program, "uTextures"), kTextureUnits, textureUnits);
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -97,6 +115,10 @@ bool UiRenderer::Prepare() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, uv)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, color)));
+    glGenBuffers(1, &unitBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, unitBuffer);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), BufferOffset(0));
     glBindVertexArray(0);
 
     const std::uint8_t pixel[] = {255, 255, 255, 255};
@@ -124,6 +146,35 @@ std::uint32_t UiRenderer::Bind(const UiTexture* texture) {
         texture->uploaded = texture->revision;
     }
     return texture->glName;
+}
+
+void UiRenderer::PlanRuns() {
+    runs.clear();
+    units.assign(mesh.Vertices().size(), 0.0f);
+    for (const UiMesh::Batch& batch : mesh.Batches()) {
+        Run* run = runs.empty() ? nullptr : &runs.back();
+        int unit = -1;
+        if (run && run->firstIndex + run->indexCount == batch.firstIndex) {
+            const auto* found = std::find(run->textures, run->textures + run->used, batch.texture);
+            if (found != run->textures + run->used) {
+                unit = static_cast<int>(found - run->textures);
+            } else if (run->used < kTextureUnits) {
+                unit = run->used++;
+                run->textures[unit] = batch.texture;
+            }
+        }
+        if (unit < 0) {
+            run = &runs.emplace_back();
+            run->firstIndex = batch.firstIndex;
+            run->textures[0] = batch.texture;
+            run->used = 1;
+            unit = 0;
+        }
+        run->indexCount += batch.indexCount;
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            units[mesh.Indices()[i]] = static_cast<float>(unit);
+        }
+    }
 }
 
 void UiRenderer::Draw(Vec2 drawableSize) {
@@ -157,12 +208,19 @@ void UiRenderer::Draw(Vec2 drawableSize) {
                  mesh.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STREAM_DRAW);
-    for (const UiMesh::Batch& batch : mesh.Batches()) {
-        glBindTexture(GL_TEXTURE_2D, Bind(batch.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(std::size_t{batch.firstIndex} * sizeof(std::uint32_t)));
+    PlanRuns();
+    glBindBuffer(GL_ARRAY_BUFFER, unitBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(units.size() * sizeof(float)), units.data(), GL_STREAM_DRAW);
+    for (const Run& run : runs) {
+        for (int unit = 0; unit < run.used; ++unit) {
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+            glBindTexture(GL_TEXTURE_2D, Bind(run.textures[unit]));
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(std::size_t{run.firstIndex} * sizeof(std::uint32_t)));
         ++drawCalls;
     }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

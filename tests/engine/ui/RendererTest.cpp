@@ -54,7 +54,7 @@ struct Pixel {
 
 }  // namespace
 
-TEST(UiRenderer, DrawsThePlateDemoInOneDrawPerTextureRun) {
+TEST(UiRenderer, DrawsThePlateDemoInOneDrawForItsFewTextures) {
     OffscreenContext gl;
     if (!gl.ready) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
     UiGame game;
@@ -66,8 +66,8 @@ TEST(UiRenderer, DrawsThePlateDemoInOneDrawPerTextureRun) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         renderer.Draw({kWidth, kHeight});
-        // background, plate, text, plate, text: the two plates share their texture, the texts the atlas
-        EXPECT_EQ(renderer.DrawCalls(), 5);
+        // background, plate, text, plate, text: three textures, bound at once
+        EXPECT_EQ(renderer.DrawCalls(), 1);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
