@@ -1,6 +1,6 @@
 // The seaside hotel as it is shipped, reached from the first: its first area, room and storage are open on arrival, a
-// guest is served and slept, the vending machine bought and stocked by hand earns, and the restaurant opens at its
-// level and is paid for plates carried from its counters.
+// guest is served, the far end of the boardwalk is walked to and back, the vending machine bought and stocked by hand
+// earns, and the restaurant opens at its level and is paid for plates carried from its counters.
 
 #include "core/boot/HotelsController.h"
 #include "core/data/GameData.h"
@@ -17,7 +17,7 @@
 #include "hotel/rooms/CleaningZone.h"
 #include "hotel/storage/StorageRoom.h"
 #include "playtest/Playtest.h"
-#include "progression/upgrades/RoomUpgrader.h"
+#include "progression/upgrades/BaseUpgrader.h"
 #include "support/Sandbox.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -33,11 +33,9 @@ bool InHotel(const std::string& hotel) {
 
 GameSession& Session() { return *ServiceLocator<GameSession>::Get(); }
 
-bool Unlocked(const std::string& id) { return Session().Data().IsUnlockedItem(id); }
-
 /// The place's upgrader has its first level, bought or given.
 bool Open(const std::string& id) {
-    for (const auto& upgrader : Session().HotelObject()->AllInChildren<RoomUpgrader>(engine::Search::IncludeInactive)) {
+    for (const auto& upgrader : Session().HotelObject()->AllInChildren<BaseUpgrader>(engine::Search::IncludeInactive)) {
         const auto place = upgrader->GetObject().Get<BaseObject>();
         if (place && place->Id() == id) return upgrader->IsUnlocked();
     }
@@ -67,7 +65,7 @@ protected:
     /// Stands in the strip behind the desks until the rent of a guest has landed on the desks' pile.
     void Serve() {
         const float before = Earned("Lobby.Reception");
-        ASSERT_TRUE(game.Walk("Lobby.Reception/Serve"));
+        WalkTo("Lobby.Reception/Serve");
         ASSERT_TRUE(game.RunUntil([&] { return Earned("Lobby.Reception") > before; }, 60));
     }
     /// Serves at the desks, and cleans the rooms the guests leave dirty, until the condition holds.
@@ -89,9 +87,10 @@ protected:
     }
     /// Walks onto the pad, which is paid in full from the money given.
     void Buy(const std::string& id) {
+        Dismiss();
         const playtest::Outcome walked = game.Walk(id + "/Pad");
         ASSERT_TRUE(walked) << id << ": " << walked.error;
-        ASSERT_TRUE(game.RunUntil([&] { return Unlocked(id); }, 20)) << id;
+        ASSERT_TRUE(game.RunUntil([&] { return Open(id); }, 20)) << id;
         game.Wait(2);
     }
     /// Turns down whatever popups came up meanwhile, such as an offer, once their buttons have come in.
@@ -106,14 +105,17 @@ protected:
             game.Wait(1);
         }
     }
+    /// Walks there once the popups that came up meanwhile are turned down.
+    void WalkTo(const std::string& name) {
+        Dismiss();
+        const playtest::Outcome walked = game.Walk(name);
+        ASSERT_TRUE(walked) << name << ": " << walked.error;
+    }
     /// Fetches from the shelf and walks to where the items go.
     void Carry(const std::string& shelf, const std::string& place) {
-        Dismiss();
-        const playtest::Outcome fetched = game.Walk(shelf);
-        ASSERT_TRUE(fetched) << shelf << ": " << fetched.error;
+        WalkTo(shelf);
         game.Wait(3);
-        const playtest::Outcome walked = game.Walk(place);
-        ASSERT_TRUE(walked) << place << ": " << walked.error;
+        WalkTo(place);
         game.Wait(3);
     }
 
@@ -132,9 +134,12 @@ TEST_F(SeasideHotelTest, AGuestIsServedAndTheStockedVendingMachineAndTheRestaura
     EXPECT_FALSE(storage->Upgrader()->IsUnlocked());
 
     Serve();
+    // the long way back from the boardwalk's head runs towards the camera all along
+    WalkTo("Elevator/Pad");
+    WalkTo("Lobby.Reception/Serve");
     Session().CollectMoney(Price{Currency::Dollar, 5000});
-    Buy("Zone_1.Room_02");
-    Buy("Zone_1.Wending");
+    // more rooms and their cleaner keep guests coming
+    for (const char* place : {"Zone_1.Room_02", "Zone_1.Room_03", "Zone_1.Cleaner", "Zone_1.Wending"}) Buy(place);
     ASSERT_TRUE(game.Until("Storage/Cans/Take", 10)) << "the tutorial opens the storage";
 
     // the new machine is empty: a can from the storage stocks it, and a guest buys from it on their stay
@@ -142,11 +147,12 @@ TEST_F(SeasideHotelTest, AGuestIsServedAndTheStockedVendingMachineAndTheRestaura
     const auto machine = Session().HotelObject()->InChildren<VendingCabin>();
     ASSERT_TRUE(machine);
     EXPECT_NE(machine->CurrentState(), BaseCabin::State::OutOfResource) << "the machine is still out of cans";
-    ASSERT_TRUE(game.Walk("Lobby.Reception/Serve"));
+    WalkTo("Lobby.Reception/Serve");
     EXPECT_TRUE(game.RunUntil([] { return Earned("Zone_1.Wending") > 0; }, 240)) << "no guest used the machine";
 
     // the restaurant waits for the first level; bought, its guests are paid for by the plates brought to them
     EXPECT_FALSE(PadShows(game, "Restaurant/Pad")) << "the restaurant's pad shows before its level";
+    Dismiss();
     Session().CollectStars(Session().Data().currentRemoteData->hotelStarsInfo.front().starsCount, {16, 0, 8}, "test",
                            0);
     ASSERT_TRUE(game.RunUntil([&] { return game.FindFirst("StarsPopup/NoThanks"); }, 20));

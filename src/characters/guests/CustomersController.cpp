@@ -23,9 +23,11 @@ constexpr std::array kStayDuties = {CustomerDuty::Toilet, CustomerDuty::Vending,
 /// Sorted by one random key each; equal keys keep the listed order.
 std::vector<CustomerDuty> ShuffledDuties() {
     std::vector<std::pair<int, std::size_t>> keyed;
+    keyed.reserve(kStayDuties.size());
     for (std::size_t i = 0; i < kStayDuties.size(); ++i) keyed.emplace_back(engine::Random::Range(0, INT_MAX), i);
     std::ranges::sort(keyed);
     std::vector<CustomerDuty> duties;
+    duties.reserve(keyed.size());
     for (const auto& [key, index] : keyed) duties.push_back(kStayDuties[index]);
     return duties;
 }

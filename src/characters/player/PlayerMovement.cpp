@@ -32,18 +32,18 @@ void PlayerMovement::Initialize(engine::Ref<Input2DListener> layer, IPlayerSessi
     isInitialized = true;
 }
 
-void PlayerMovement::Input_OnTouchDown(Touch2DEvent touch) {
+void PlayerMovement::Input_OnTouchDown(const Touch2DEvent& touch) {
     pointTouch = touch.TouchPoint();
     isActiveMoving = true;
 }
 
-void PlayerMovement::Input_OnTouchMove(Touch2DEvent touch) {
+void PlayerMovement::Input_OnTouchMove(const Touch2DEvent& touch) {
     const engine::Vec3 point = touch.TouchPoint();
     const engine::Vec3 away{-(point.x - pointTouch.x), 0, -(point.y - pointTouch.y)};
     inDirection = engine::Normalized(away) / kToMeters;
 }
 
-void PlayerMovement::Input_OnTouchUp(Touch2DEvent /*touch*/) { Stop(); }
+void PlayerMovement::Input_OnTouchUp(const Touch2DEvent& /*touch*/) { Stop(); }
 
 void PlayerMovement::App_OnPause(bool /*paused*/) { Stop(); }
 

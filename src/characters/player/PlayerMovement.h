@@ -42,9 +42,9 @@ public:
     engine::Vec3 WantedDirection() const { return inDirection; }
 
 private:
-    void Input_OnTouchDown(Touch2DEvent touch);
-    void Input_OnTouchMove(Touch2DEvent touch);
-    void Input_OnTouchUp(Touch2DEvent touch);
+    void Input_OnTouchDown(const Touch2DEvent& touch);
+    void Input_OnTouchMove(const Touch2DEvent& touch);
+    void Input_OnTouchUp(const Touch2DEvent& touch);
     void App_OnPause(bool paused);
     void Stop();
     /// The wanted direction turned so that up the screen is away from the camera.

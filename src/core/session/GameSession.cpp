@@ -151,7 +151,7 @@ engine::Camera* GameSession::HotelCamera() const {
     return hotel->InChildren<engine::Camera>().Get();
 }
 
-void GameSession::OnBeginTouch(Touch2DEvent /*touch*/) {
+void GameSession::OnBeginTouch(const Touch2DEvent& /*touch*/) {
     if (!StartGameFlag()) {
         StartGameFlag() = true;
         QV::SDKManager::HideMiniVideo();

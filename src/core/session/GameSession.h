@@ -153,7 +153,7 @@ public:
 private:
     struct LevelReward;
     void CompletePendingHotelLevel();
-    void RunLevelUp(std::shared_ptr<LevelReward> reward);
+    void RunLevelUp(const std::shared_ptr<LevelReward>& reward);
     /// Once for each level reached, whichever answer comes first.
     void PayLevelReward(LevelReward& reward, bool doubled);
     /// At a hotel switch: what the level-up popups still owe is paid plain.
@@ -161,7 +161,7 @@ private:
     std::vector<std::shared_ptr<LevelReward>> unpaidLevelRewards;
 
 private:
-    void OnBeginTouch(Touch2DEvent touch);
+    void OnBeginTouch(const Touch2DEvent& touch);
     /// The platform reports a play-again rewarded video.
     void SecondVideoReward();
     void Unregister();

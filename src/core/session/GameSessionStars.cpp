@@ -109,7 +109,7 @@ void GameSession::CollectStars(int startsCount, engine::Vec3 position, const std
     }).SetRealTime();
 }
 
-void GameSession::RunLevelUp(std::shared_ptr<LevelReward> reward) {
+void GameSession::RunLevelUp(const std::shared_ptr<LevelReward>& reward) {
     // Completed meanwhile, by a restart of the session: without its popup.
     if (!IsHotelLevelPending()) return;
     UpHotelLevel();

@@ -31,6 +31,7 @@ TabContent* Tabs::ActiveTab() const { return currentActive ? currentActive->cont
 
 std::vector<TabContent*> Tabs::TabContents() const {
     std::vector<TabContent*> contents;
+    contents.reserve(data.size());
     for (const TabData& tab : data) contents.push_back(tab.content.Get());
     return contents;
 }

@@ -59,7 +59,7 @@ Tween OfObject(Object& object, float duration, Getter<V> get, Setter<V> set, V t
 
 /// A tween that adds an offset, which `offset` gives for each point of the progress, to a value of the object.
 template <class V, class Offset>
-Tween Offsetting(Object& object, float duration, Getter<V> get, Setter<V> set, Offset offset) {
+Tween Offsetting(Object& object, float duration, Getter<V> get, Setter<V> set, const Offset& offset) {
     auto tween = detail::MakeTween(duration);
     auto from = std::make_shared<V>();
     tween->target = object.GetLifeline();
@@ -108,7 +108,7 @@ Tween OfRotation(Object& object, float duration, bool local, Vec3 degrees) {
 
 /// Adds turns about the local axes, which may be more than a whole turn.
 template <class Angles>
-Tween TurningBy(Object& object, float duration, Angles angles) {
+Tween TurningBy(Object& object, float duration, const Angles& angles) {
     auto tween = detail::MakeTween(duration);
     auto from = std::make_shared<Quat>();
     tween->target = object.GetLifeline();

@@ -58,7 +58,7 @@ void SupplyManager::Close(ItemsHolderBase& holder) {
     const auto found =
         std::ranges::find_if(*needs, [&](const Need& need) { return need->supplyItem.Get() == &holder; });
     if (found == needs->end()) return;
-    const Need need = *found;
+    const Need need = *found;  // NOLINT(performance-unnecessary-copy-initialization): the entry is erased next
     needs->erase(found);
     ForSuppliersOf(holder.ItemType(), [&](Supplier& supplier) { supplier.RemoveTarget(need); });
 }

@@ -37,7 +37,7 @@ void TransportOffer::Initialize(const TransportInfo& rideInfo, engine::Object* r
     info = &rideInfo;
     session = gameSession;
     data = &gameSession.Data().ingameOfferData;
-    service = std::move(offersService);
+    service = offersService;
     currentTimer = -1;
     if (activeTime < 0) {
         session->Events().Emit(AnalyticsRewardOfferEvent(std::string(kAnalyticsId), RewardOfferState::OfferShown, 0));
@@ -225,7 +225,7 @@ void DummyTransportOffer::Initialize(const TransportInfo& rideInfo, engine::Obje
     info = &rideInfo;
     session = gameSession;
     data = &gameSession.Data().ingameOfferData;
-    service = std::move(offersService);
+    service = offersService;
     currentTimer = -1;
 }
 

@@ -16,7 +16,6 @@ void JVDebugDialog::BtnClick() {
     Debug::Log("Open JV");
     try {
         Qv::AndroidBridge::CallActivityFun(kActivityMethod);
-    } catch (...) {
-        // a device without the debug screen simply has none
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a device without the debug screen simply has none
     }
 }

@@ -40,7 +40,7 @@ void Customizator::ApplyUsedItems() {
         const ShopItemData* item = nullptr;
         try {
             item = FindItem(used->targetType, used->type, used->id);
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): reported below as not in the catalogue
         }
         if (!item) {
             engine::Log::Error(fmt::format("The customisation item {} {} {} in use is not in the catalogue",

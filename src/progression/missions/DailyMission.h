@@ -43,7 +43,7 @@ public:
 
     void OnShow() override;
     /// Closes at once, without the fade.
-    void OnHide() override { PopupBase::OnHide(); }
+    void OnHide() override { PopupBase::OnHide(); }  // NOLINT(bugprone-parent-virtual-call): skips the fade
     /// The data must be a DailyMissionPopupData that names a hotel with missions; else an error, and no rows.
     void Initialize(const PopupData& data) override;
 

@@ -200,7 +200,7 @@ void RoomUpgrader::StartDesignChoice(bool isImmediate, bool force) {
     CreateUpgradePopup([this, isImmediate, force](int option) { OnDesignChosen(option, isImmediate, force); });
 }
 
-void RoomUpgrader::CreateUpgradePopup(std::function<void(int)> onComplete) {
+void RoomUpgrader::CreateUpgradePopup(const std::function<void(int)>& onComplete) {
     if (upgradeCamera) {
         upgradeCamera->GetObject().SetActive(true);
         const engine::Ref<CameraController> rig = CameraController::Instance();

@@ -90,7 +90,7 @@ private:
     static constexpr float kDefaultScaleDuration = 0.4f;
 
     void StartDesignChoice(bool isImmediate, bool force);
-    void CreateUpgradePopup(std::function<void(int)> onComplete);
+    void CreateUpgradePopup(const std::function<void(int)>& onComplete);
     void PrepareForChoice();
     void OnDesignChosen(int option, bool isImmediate, bool force);
     void ToRoomView();

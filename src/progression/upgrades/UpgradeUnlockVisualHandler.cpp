@@ -108,6 +108,8 @@ void UpgradeUnlockVisualHandler::OnUnlockRequest(const ShowUpgradeUnlockEvent& r
         Enqueue(upgrader, request.delay);
         return;
     }
+    // The order of the tests is the rule: a zone in view shows at once before an active one is queued.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (nearestZoneMode && type != UpgradeEventType::Restaurant && IsZoneInsideView(upgrader)) {
         RevealAtOnce(upgrader);
     } else if (upgrader.GetObject().IsActive()) {

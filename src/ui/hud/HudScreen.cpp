@@ -135,7 +135,7 @@ void HudScreen::UpdateNotificationState(NotificationType type, std::function<flo
 
 void HudScreen::Notification_OnDeinitialize(NotificationWithTimer& badge) { badge.GetObject().Destroy(); }
 
-void HudScreen::InputManager_OnTouchDown(Touch2DEvent /*touch*/) {
+void HudScreen::InputManager_OnTouchDown(const Touch2DEvent& /*touch*/) {
     if (fingerTutorial && fingerTutorial->GetObject().IsActiveSelf()) SetFingerTutorialState(false, false);
 }
 

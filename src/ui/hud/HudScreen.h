@@ -57,7 +57,7 @@ private:
     void OnClickTargetBtn();
     void SettingsButton_OnClick();
     void DailyMissionButton_OnClick();
-    void InputManager_OnTouchDown(Touch2DEvent touch);
+    void InputManager_OnTouchDown(const Touch2DEvent& touch);
     void PopupManager_OnPopupStateChanged(PopupType type, bool isShown);
     void OnDailyMissionComplete();
     void OnDailyMissionReset();

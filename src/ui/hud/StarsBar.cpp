@@ -20,7 +20,9 @@ namespace {
 /// the stars scatter widely and unevenly, as the designers tuned them.
 constexpr float kRadiusScale = 57.29578f;
 
-float Ratio(int current, int target) { return target > 0 ? static_cast<float>(current) / target : 1.0f; }
+float Ratio(int current, int target) {
+    return target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1.0f;
+}
 
 engine::Tween FillTo(engine::Image& fill, float to, float duration) {
     return engine::Tweens::To<float>(

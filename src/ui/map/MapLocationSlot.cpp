@@ -51,7 +51,7 @@ void MapLocationSlot::Initialize(engine::Ref<GameSession> gameSession, const eng
     for (const engine::Ref<LocalizedText>& text : names) {
         if (text) text->SetValue(name);
     }
-    session = std::move(gameSession);
+    session = gameSession;
     onItemChangedEvent = std::move(itemChanged);
     getIncomeFunc = std::move(incomeFunc);
     onChosen = std::move(chosen);
