@@ -124,7 +124,7 @@ engine::Task<> CleaningManager::Serve(engine::Ref<Cleaner> cleaner, engine::Ref<
     const std::optional<engine::Vec3> point = engine::Navigation::NearestPoint(zone->TargetPoint(), kSampleDistance);
     if (!point) {
         const engine::Ref<BaseObject> linked = zone->linkedObject;
-        engine::Log::Error("Path not found" + (linked ? linked->Id() : std::string()));
+        engine::Log::Error("Path not found" + (linked ? linked->Id() : " to " + zone->GetObject().Path()));
         co_return;
     }
     cleaner->SetFree(false);
