@@ -36,10 +36,13 @@ test: build
 campaign: build
 	ctest --preset release -L campaign
 
+# The sanitizers run every test but the campaign and these two plays of hours of game time, which `make test` runs.
+LONG_PLAYS := GardenPlayThrough|KillTest
+
 sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS) -LE campaign
+	ctest --preset sanitize -j $(JOBS) -LE campaign -E '$(LONG_PLAYS)'
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format-19 -i
