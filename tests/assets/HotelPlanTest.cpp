@@ -152,17 +152,21 @@ const engine::Object* Named(const engine::Object& root, const std::string& name)
 }
 
 /// The hotel level, counted from 0, at which the area's pad opens: 0 for an area without a gate.
-int GateLevel(const Hallway& area) {
-    const engine::Ref<UpgradeLimiter> limiter = area.Upgrader()->Limiter();
+/// The hotel level at which the upgrader's limiter lets its level `index` (0 for the first) be bought: 0 without a
+/// gate on it, -1 when the limiter holds no hotel-level gate that can be read.
+int GateOfLevel(const BaseUpgrader& upgrader, int index) {
+    const engine::Ref<UpgradeLimiter> limiter = upgrader.Limiter();
     if (!limiter) return 0;
     const auto* levels = FieldOf<std::optional<std::vector<UpgradeLimiter::ConditionForLevel>>>(*limiter, "levels");
     if (!levels || !*levels) return -1;
     for (const UpgradeLimiter::ConditionForLevel& gate : **levels) {
         auto* condition = dynamic_cast<HotelLevelReachedCondition*>(gate.condition.get());
-        if (gate.level == 0 && condition) return *FieldOf<int>(*condition, "level");
+        if (gate.level == index && condition) return *FieldOf<int>(*condition, "level");
     }
-    return -1;
+    return index == 0 ? -1 : 0;
 }
+
+int GateLevel(const Hallway& area) { return GateOfLevel(*area.Upgrader(), 0); }
 
 std::filesystem::path ShippedScene(const std::string& hotel) {
     return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / "scenes" / (hotel + ".yaml");
@@ -199,15 +203,6 @@ protected:
     const std::string& Hotel() const { return GetParam().hotel; }
     GameData& Data() { return session->Data(); }
     int Stars(UpgradeEventType type, int level) { return std::max(0, Data().GetStarsForItemUpgrade(type, level)); }
-    /// The stars a room gives, level by level, when every level is bought on its pad.
-    int StarsOf(const Apartment& room) {
-        int stars = 0;
-        const std::vector<Cost>& costs = Data().GetRoomUnlockData(room.Id()).costs;
-        for (std::size_t level = 0; level < costs.size(); ++level) {
-            if (!costs[level].IsZero()) stars += Stars(UpgradeEventType::Room, static_cast<int>(level) + 1);
-        }
-        return stars;
-    }
     std::string AreaOf(const std::string& id) const { return id.substr(0, id.find('.')); }
     std::string CabinOf(const std::string& area) const { return area + "." + GetParam().cabin; }
     UpgradeEventType CabinEvent() const {
@@ -280,6 +275,12 @@ TEST_P(HotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate
     const RoomUpgrader& first = *areas.front()->Upgrader();
     EXPECT_TRUE(Data().GetRoomUnlockData(areas.front()->Id()).costs.front().IsZero());
     EXPECT_TRUE(first.IsUnlocked()) << "Zone_1 is open from the start";
+    // The room that the tutorial's tour of a new hotel opens gets its first level as a gift, which gives no stars.
+    std::string giftedRoom;
+    const engine::Ref<Tutorial> tutorial = hotel->InChildren<Tutorial>(engine::Search::IncludeInactive);
+    if (tutorial && tutorial->FirstUnlockRoom() && GetParam().hotel != "Hotel_1") {
+        if (const auto room = tutorial->FirstUnlockRoom()->GetObject().Get<Apartment>()) giftedRoom = Lower(room->Id());
+    }
     std::map<int, int> starsBelowLevel;  // the stars of the areas open before each gate
     for (std::size_t n = 1; n <= areas.size(); ++n) {
         const Hallway& area = *areas[n - 1];
@@ -290,16 +291,24 @@ TEST_P(HotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate
             EXPECT_FALSE(Data().GetRoomUnlockData(area.Id()).costs.front().IsZero()) << area.Id() << " is free";
             EXPECT_FALSE(area.Upgrader()->IsUnlocked()) << area.Id() << " is open from the start";
         }
-        int stars = 0;
+        const auto offer = [&](int from, int stars) {
+            for (int level = from + 1; level <= static_cast<int>(levels.size()); ++level)
+                starsBelowLevel[level] += stars;
+        };
         for (const engine::Ref<Apartment>& room : rooms) {
             if (AreaOf(room->Id()) != area.Id()) continue;
-            if (n > 1) {
-                EXPECT_FALSE(Data().GetRoomUnlockData(room->Id()).costs.front().IsZero()) << room->Id() << " is free";
+            const std::vector<Cost>& costs = Data().GetRoomUnlockData(room->Id()).costs;
+            if (n > 1) EXPECT_FALSE(costs.front().IsZero()) << room->Id() << " is free";
+            // a level waits for its area's gate and for its own and every lower level's; a level given for free gives
+            // no stars
+            int waits = gate;
+            for (std::size_t k = 0; k < costs.size(); ++k) {
+                if (room->Upgrader()) waits = std::max(waits, GateOfLevel(*room->Upgrader(), static_cast<int>(k)));
+                if (costs[k].IsZero() || (k == 0 && Lower(room->Id()) == giftedRoom)) continue;
+                offer(waits, Stars(UpgradeEventType::Room, static_cast<int>(k) + 1));
             }
-            stars += StarsOf(*room);
         }
-        if (Named(area.GetObject(), CabinOf(area.Id()))) stars += Stars(CabinEvent(), 1);
-        for (int level = gate + 1; level <= static_cast<int>(levels.size()); ++level) starsBelowLevel[level] += stars;
+        if (Named(area.GetObject(), CabinOf(area.Id()))) offer(gate, Stars(CabinEvent(), 1));
     }
     // without a video, what the areas open before a level offer reaches that level; the elevator waits for the top
     for (std::size_t level = 1; level <= levels.size(); ++level) {
@@ -313,12 +322,6 @@ TEST_P(HotelPlanTest, AreaNOpensAtLevelNMinusOneAndTheStarsOnOfferReachEveryGate
                                                                   {"bar", UpgradeEventType::Bar},
                                                                   {"pool", UpgradeEventType::Pool},
                                                                   {"firezone", UpgradeEventType::FireZone}};
-    // The room that the tutorial's tour of a new hotel opens gets its first level as a gift, which gives no stars.
-    std::string giftedRoom;
-    const engine::Ref<Tutorial> tutorial = hotel->InChildren<Tutorial>(engine::Search::IncludeInactive);
-    if (tutorial && tutorial->FirstUnlockRoom() && GetParam().hotel != "Hotel_1") {
-        if (const auto room = tutorial->FirstUnlockRoom()->GetObject().Get<Apartment>()) giftedRoom = Lower(room->Id());
-    }
     int mix = 0;
     for (const auto& [row, rowPrices] : prices) {
         const std::string id = row.substr(row.find('.') + 1);
