@@ -1,4 +1,5 @@
 #include "HotelFixture.h"
+#include "characters/staff/StaffBubble.h"
 #include "core/storage/PreferenceStore.h"
 #include "core/ui/Bubble.h"
 #include "core/ui/Indicator.h"
@@ -153,7 +154,7 @@ TEST_F(ReceptionTest, AStaffReceptionistOfTheSameDeskIsChosenBeforeThePlayer) {
     Concierge& staff = *hotel->GetObject().Find("Lobby/Staff_2")->Get<Concierge>();
     EXPECT_TRUE(staff.GetObject().IsActive());
     ASSERT_TRUE(staff.GetBubble());
-    EXPECT_EQ(staff.GetBubble()->GetObject().LocalPosition(), Concierge::kBubbleOffset);
+    EXPECT_EQ(staff.GetBubble()->GetObject().LocalPosition(), StaffBubble::kOffset);
     staff.Initialize({});
     EXPECT_EQ(staff.GetObject().AllInChildren<Bubble>(engine::Search::IncludeInactive).size(), 1u);
 

@@ -3,6 +3,7 @@
 #include "characters/camera/CameraController.h"
 #include "characters/money/MoneyCollector.h"
 #include "characters/staff/CleanerAnimator.h"
+#include "characters/staff/StaffBubble.h"
 #include "characters/staff/WorkerSkinHandler.h"
 #include "core/ui/Bubble.h"
 #include "hotel/Hotel.h"
@@ -13,15 +14,7 @@ void Cleaner::Initialize(int level, float newSpeed, bool canCollectMoney, float 
     collectionPoint = point;
     if (movement) movement->Initialize(InParents<Hotel>().Get());
     UpdateParams(level, newSpeed, newCleaningSpeed, false);
-    if (!bubble) {
-        Bubble& made = engine::Template(std::string(kBubbleAddress)).Instantiate<Bubble>({.parent = &GetObject()});
-        made.GetObject().SetLocalPosition(kBubbleOffset);
-        made.GetObject().SetActive(false);
-        bubble = made;
-    }
-    const engine::Ref<CameraController> cameras = CameraController::Instance();
-    const engine::Ref<engine::Camera> camera = cameras ? cameras->Camera() : nullptr;
-    if (camera) bubble->ShowStaffBubbles(GetObject(), camera->GetObject());
+    StaffBubble::Show(bubble, GetObject());
 }
 
 void Cleaner::UpdateParams(int level, float newSpeed, float newCleaningSpeed, bool useVfx) {

@@ -13,9 +13,6 @@ class WorkerSkinHandler;
 /// stands in it, and goes back to its wait point when a room is done. The workers boost speeds it up on roller skates.
 class Cleaner : public engine::Behaviour, public ICleaningWorker {
 public:
-    static constexpr std::string_view kBubbleAddress = "Bubble";
-    static constexpr engine::Vec3 kBubbleOffset{0, 3.52f, 0};
-
     /// Right after the cleaner is made, under its wait point. `cleaningSpeed` is its rate on a dirt spot.
     void Initialize(int level, float speed, bool canCollectMoney, float cleaningSpeed,
                     engine::Ref<engine::Object> collectionPoint);

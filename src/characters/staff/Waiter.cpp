@@ -8,6 +8,7 @@
 #include "characters/items/ItemsHoldersInteractionHandler.h"
 #include "characters/items/TargetAmountHolder.h"
 #include "characters/movement/AIMovement.h"
+#include "characters/staff/StaffBubble.h"
 #include "core/debug/Debug.h"
 #include "core/ui/Bubble.h"
 #include "engine/camera/Camera.h"
@@ -42,17 +43,7 @@ void Waiter::Initialize(int newLevel, float newSpeed, int maxItemsCount, engine:
     MakeBubble();
 }
 
-void Waiter::MakeBubble() {
-    if (!bubble) {
-        Bubble& made = engine::Template(std::string(kBubbleAddress)).Instantiate<Bubble>({.parent = &GetObject()});
-        made.GetObject().SetLocalPosition(kBubbleOffset);
-        made.GetObject().SetActive(false);
-        bubble = made;
-    }
-    const engine::Ref<CameraController> cameras = CameraController::Instance();
-    const engine::Ref<engine::Camera> camera = cameras ? cameras->Camera() : nullptr;
-    if (camera) bubble->ShowStaffBubbles(GetObject(), camera->GetObject());
-}
+void Waiter::MakeBubble() { StaffBubble::Show(bubble, GetObject()); }
 
 void Waiter::UpdateParameters(int newLevel, float newSpeed, int maxItemsCount, bool useVfx) {
     level = newLevel;

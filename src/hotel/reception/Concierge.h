@@ -9,9 +9,6 @@ struct ConciergeUpgradeSpeedData;
 /// Whoever can serve at a reception desk: a hired staff receptionist, or the player standing in the reception zone.
 class Concierge : public engine::Behaviour {
 public:
-    static constexpr std::string_view kBubbleAddress = "Bubble";
-    static constexpr engine::Vec3 kBubbleOffset{0, 3.52f, 0};
-
     void OnCreate() override;
     /// On hiring, before the receptionist's object is activated. The speed row does not change how fast it serves.
     void Initialize(const ConciergeUpgradeSpeedData& data);

@@ -6,6 +6,7 @@
 #include "characters/money/MoneyCollector.h"
 #include "characters/movement/AIMovement.h"
 #include "characters/staff/CleanerAnimator.h"
+#include "characters/staff/StaffBubble.h"
 #include "core/debug/Debug.h"
 #include "core/ui/Bubble.h"
 #include "engine/camera/Camera.h"
@@ -30,17 +31,7 @@ void PoolCleaner::Initialize(engine::Ref<IHotelSession> /*session*/, int newLeve
     MakeBubble();
 }
 
-void PoolCleaner::MakeBubble() {
-    if (!bubble) {
-        Bubble& made = engine::Template(std::string(kBubbleAddress)).Instantiate<Bubble>({.parent = &GetObject()});
-        made.GetObject().SetLocalPosition(kBubbleOffset);
-        made.GetObject().SetActive(false);
-        bubble = made;
-    }
-    const engine::Ref<CameraController> cameras = CameraController::Instance();
-    const engine::Ref<engine::Camera> camera = cameras ? cameras->Camera() : nullptr;
-    if (camera) bubble->ShowStaffBubbles(GetObject(), camera->GetObject());
-}
+void PoolCleaner::MakeBubble() { StaffBubble::Show(bubble, GetObject()); }
 
 void PoolCleaner::UpdateParams(int newLevel, float newSpeed, float newCleaningSpeed, bool useVfx) {
     level = newLevel;

@@ -28,8 +28,6 @@ public:
     static constexpr int FramesToUpdateState = 5;
     /// How far from a spot's point the walk may end on the mesh.
     static constexpr float kPathSearchRadius = 0.2f;
-    static constexpr std::string_view kBubbleAddress = "Bubble";
-    static inline const engine::Vec3 kBubbleOffset{0, 3.52f, 0};
 
     void OnFrame() override;
 

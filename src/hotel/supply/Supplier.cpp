@@ -8,6 +8,7 @@
 #include "characters/items/ItemsHoldersInteractionHandler.h"
 #include "characters/items/TargetAmountHolder.h"
 #include "characters/movement/AIMovement.h"
+#include "characters/staff/StaffBubble.h"
 #include "core/debug/Debug.h"
 #include "core/ui/Bubble.h"
 #include "hotel/Hotel.h"
@@ -50,17 +51,7 @@ void Supplier::Initialize(int newLevel, float newSpeed, int maxItemsCount, engin
     MakeBubble();
 }
 
-void Supplier::MakeBubble() {
-    if (!bubble) {
-        Bubble& made = engine::Template(std::string(kBubbleAddress)).Instantiate<Bubble>({.parent = &GetObject()});
-        made.GetObject().SetLocalPosition(kBubbleOffset);
-        made.GetObject().SetActive(false);
-        bubble = made;
-    }
-    const engine::Ref<CameraController> cameras = CameraController::Instance();
-    const engine::Ref<engine::Camera> camera = cameras ? cameras->Camera() : nullptr;
-    if (camera) bubble->ShowStaffBubbles(GetObject(), camera->GetObject());
-}
+void Supplier::MakeBubble() { StaffBubble::Show(bubble, GetObject()); }
 
 void Supplier::UpdateParameters(int newLevel, float newSpeed, int maxItemsCount, bool useVfx) {
     level = newLevel;

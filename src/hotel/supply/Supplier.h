@@ -25,8 +25,6 @@ public:
                 GoToCollectPoint = 5);
     /// Frames skipped between two thoughts.
     static constexpr int FramesToUpdateState = 5;
-    static constexpr std::string_view kBubbleAddress = "Bubble";
-    static inline const engine::Vec3 kBubbleOffset{0, 3.52f, 0};
 
     void OnEnable() override;
     void OnDisable() override;

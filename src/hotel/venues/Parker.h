@@ -9,8 +9,6 @@ class Bubble;
 /// serve move for every client.
 class Parker : public engine::Behaviour {
 public:
-    static constexpr std::string_view kBubbleAddress = "Bubble";
-    static constexpr engine::Vec3 kBubbleOffset{0, 3.52f, 0};
     static constexpr std::string_view kServedTrigger = "CarServed";
 
     void OnEnable() override;
